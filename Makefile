@@ -1,0 +1,47 @@
+# Two commands do everything on a fresh Debian machine:
+#   make run    install what is missing, build, run velara on the bundled data
+#   make test   install what is missing, build, run every test (plain and sanitized)
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+
+.PHONY: all deps build run test test-plain test-asan bench fuzz data clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	VELARA=$(CURDIR)/data/ $(BUILD)/app/velara $(ARGS)
+
+test: test-plain test-asan
+
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELARA_SANITIZE=ON -DVELARA_BENCH=OFF >/dev/null
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) -LE window
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVELARA_FUZZ=ON -DVELARA_BENCH=OFF -DVELARA_WITH_SDL=OFF >/dev/null
+	cmake --build build-fuzz -j$(JOBS)
+	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] && "$$f" -runs=200000 tests/fuzz/corpus/$$(basename $$f) || exit 1; done
+
+# Rebuilds the bundled data and font tables from Debian packages.
+data: deps
+	@scripts/install-deps.sh kstars-data console-data hershey-fonts-data
+	cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD) -j$(JOBS)
+	scripts/rebuild-data.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

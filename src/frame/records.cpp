@@ -1,0 +1,5 @@
+#include "frame/records.h"
+
+MenuParameters menuParameters;
+StartOptions startOptions;
+ProgramState programState;

@@ -1,0 +1,33 @@
+// The mouse driver of the emulated PC (the functions of the classic driver).
+//
+// Text mode: driver coordinates are 640x200, 8 per cell. Graphics modes:
+// screen pixels. Button bits: 1 left, 2 right, 4 centre.
+#pragma once
+
+namespace platform {
+
+// Reset: the number of buttons (3), or -1 when no mouse is attached.
+// Hides the cursor, centres it, clears the motion counters, full ranges.
+int MouseReset();
+void MouseShowCursor();
+void MouseHideCursor();
+bool MouseCursorShown();
+void MouseSetRangeX(int minimum, int maximum);
+void MouseSetRangeY(int minimum, int maximum);
+// Motion counters since the last read (mickeys: 8 per 8 driver pixels
+// horizontally, 16 per 8 vertically); reading clears them.
+void MouseReadMotion(int& dx, int& dy);
+// Bits of the buttons held down now.
+int MouseButtonBits();
+void MousePosition(int& x, int& y);  // driver coordinates
+
+// Backends: the mouse is attached or not (reset answers -1 when not).
+void MouseAttach(bool present);
+bool MouseAttached();
+// Backends feed motion (in driver coordinates; the position is clamped to
+// the ranges, the counters accumulate) and button state.
+void MouseMoveBy(int dx, int dy);
+void MouseMoveTo(int x, int y);
+void MouseSetButtons(int bits);
+
+}  // namespace platform

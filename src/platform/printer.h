@@ -1,0 +1,21 @@
+// The first parallel port: a byte sink with a time-out status.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr int kPrinterTimeout = 0x01;  // status bit 0
+
+// Sends one byte; returns the status byte (kPrinterTimeout set when the sink
+// cannot take it, nothing written then).
+int PrinterSend(std::uint8_t byte);
+// The sink: a file appended to. Default: "velara.prn" in the data directory
+// (set by the program at start-up). An empty path means no printer attached.
+void SetPrinterPath(const std::string& path);
+const std::string& PrinterPath();
+// Bytes sent since start (for captures and tests).
+std::uint64_t PrinterBytesSent();
+
+}  // namespace platform
