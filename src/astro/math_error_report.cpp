@@ -1,0 +1,15 @@
+// The text-screen report of a maths error: the message, a wait for a key.
+#include "astro/math_errors.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+void ShowMathErrorMessage(const MathError&)
+{
+    platform::GotoXY(1, 10);
+    platform::StdoutWrite("\n VELARA has encountered an internal Math error.\n");
+    platform::StdoutWrite(" If problem is reproducable, please send me the details.\n");
+    platform::StdoutWrite("\n\nPress a key\n");
+    platform::ReadKey();
+    // The text cursor comes back for the user.
+    platform::SetCursorShape(14, 15);
+}

@@ -1,0 +1,51 @@
+#include "astro/transforms.h"
+
+#include <cmath>
+
+#include "astro/angles.h"
+#include "astro/math_errors.h"
+#include "astro/sidereal.h"
+
+void EclipticToEquatorial(double longitude, double latitude, double& ra, double& dec)
+{
+    const double lambda = longitude * kDegToRad;
+    const double beta = latitude * kDegToRad;
+    const double sinE = std::sin(kObliquityRad);
+    const double cosE = std::cos(kObliquityRad);
+    ra = std::atan2(std::sin(lambda) * cosE - std::tan(beta) * sinE, std::cos(lambda)) *
+         kRadToDeg / 15.0;
+    if (ra < 0) ra += 24.0;
+    dec = CheckedAsin(std::sin(beta) * cosE + std::cos(beta) * sinE * std::sin(lambda)) *
+          kRadToDeg;
+}
+
+void EquatorialToHorizontal(double ra, double dec, double latitude, double longitude,
+                            DayNumber day, double ut, double& altitude, double& azimuth)
+{
+    const double h = HourAngle(ra, longitude, ut, day) * 15.0 * kDegToRad;
+    const double d = dec * kDegToRad;
+    const double phi = latitude * kDegToRad;
+    const double alt =
+        CheckedAsin(std::cos(h) * std::cos(d) * std::cos(phi) + std::sin(d) * std::sin(phi));
+    altitude = alt * kRadToDeg;
+    azimuth = CheckedAcos((std::sin(d) - std::sin(phi) * std::sin(alt)) /
+                          (std::cos(phi) * std::cos(alt))) *
+              kRadToDeg;
+    if (std::sin(h) >= 0) azimuth = 360.0 - azimuth;
+}
+
+void HorizontalToEquatorial(double altitude, double azimuth, double latitude, double longitude,
+                            DayNumber day, double ut, double& ra, double& dec)
+{
+    const double alt = altitude * kDegToRad;
+    const double az = azimuth * kDegToRad;
+    const double phi = latitude * kDegToRad;
+    const double d =
+        CheckedAsin(std::sin(alt) * std::sin(phi) + std::cos(alt) * std::cos(phi) * std::cos(az));
+    dec = d * kRadToDeg;
+    double h = CheckedAcos((std::sin(alt) - std::sin(phi) * std::sin(d)) /
+                           (std::cos(phi) * std::cos(d))) *
+               kRadToDeg;
+    if (std::sin(az) >= 0) h = 360.0 - h;
+    ra = RaFromHourAngle(h / 15.0, longitude, ut, day);
+}

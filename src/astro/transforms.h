@@ -1,0 +1,36 @@
+// Transforms between ecliptic, equatorial and horizontal coordinates, all
+// referred to the fixed ecliptic and equator of 1980 January 0.0.
+#pragma once
+
+#include "time/calendar.h"
+
+// Ecliptic to equatorial coordinates.
+//   given:    longitude   ecliptic longitude lambda (degrees, any turn)
+//             latitude    ecliptic latitude beta (degrees)
+//   returned: ra          right ascension (hours), [0, 24)
+//             dec         declination (degrees)
+void EclipticToEquatorial(double longitude, double latitude, double& ra, double& dec);
+
+// Equatorial to horizontal coordinates for an observer and an instant.
+//   given:    ra          right ascension (hours)
+//             dec         declination (degrees)
+//             latitude    observer latitude (degrees, positive north, strictly inside +-90)
+//             longitude   observer longitude (degrees, positive west)
+//             day         DayNumber of the instant
+//             ut          UT time of day of the same instant (hours)
+//   returned: altitude    degrees
+//             azimuth     degrees from north through east; on the meridian
+//                         due south is 180 and due north 360
+void EquatorialToHorizontal(double ra, double dec, double latitude, double longitude,
+                            DayNumber day, double ut, double& altitude, double& azimuth);
+
+// Horizontal to equatorial coordinates for an observer and an instant.
+//   given:    altitude, azimuth   degrees (azimuth from north through east)
+//             latitude            degrees, positive north, strictly inside +-90
+//             longitude           degrees, positive west
+//             day                 DayNumber of the instant
+//             ut                  UT time of day (hours)
+//   returned: ra                  right ascension (hours), [0, 24)
+//             dec                 declination (degrees)
+void HorizontalToEquatorial(double altitude, double azimuth, double latitude, double longitude,
+                            DayNumber day, double ut, double& ra, double& dec);
