@@ -17,7 +17,8 @@ constexpr int kScanIns = 82, kScanDel = 83, kScanF1 = 59, kScanF10 = 68;
 // backend work due) costs a few instructions and makes no backend call; the
 // backend is asked for events only every so many polls.
 int KeyWaiting();
-// Reads one key code without echo, waiting for one when none is queued.
+// Reads one key code without echo, waiting for one when none is queued
+// (with no backend installed nothing can arrive: it then returns 0).
 int ReadKey();
 // Discards every waiting key code.
 void FlushKeys();

@@ -8,6 +8,7 @@ namespace platform {
 
 // Reset: the number of buttons (3), or -1 when no mouse is attached.
 // Hides the cursor, centres it, clears the motion counters, full ranges.
+// A change of screen mode also gives the new screen's full ranges.
 int MouseReset();
 void MouseShowCursor();
 void MouseHideCursor();
@@ -19,7 +20,8 @@ void MouseSetRangeY(int minimum, int maximum);
 void MouseReadMotion(int& dx, int& dy);
 // Bits of the buttons held down now.
 int MouseButtonBits();
-void MousePosition(int& x, int& y);  // driver coordinates
+// Driver coordinates; in text mode the top-left corner of the cell (multiples of 8).
+void MousePosition(int& x, int& y);
 
 // Backends: the mouse is attached or not (reset answers -1 when not).
 void MouseAttach(bool present);
@@ -29,5 +31,9 @@ bool MouseAttached();
 void MouseMoveBy(int dx, int dy);
 void MouseMoveTo(int x, int y);
 void MouseSetButtons(int bits);
+// True once the program has read the buttons held now (a non-zero
+// MouseButtonBits since they last changed): a scripted click holds its
+// buttons until then.
+bool MouseButtonsRead();
 
 }  // namespace platform

@@ -18,4 +18,13 @@ const std::string& PrinterPath();
 // Bytes sent since start (for captures and tests).
 std::uint64_t PrinterBytesSent();
 
+// Backends: send the bytes to this capture file instead (emptied first),
+// whatever path the program sets; an empty path detaches the printer (every
+// byte times out). EndPrinterRedirect goes back to the program's sink.
+void RedirectPrinter(const std::string& capturePath);
+void EndPrinterRedirect();
+// Writes buffered bytes out to the sink (they are also written at each form
+// feed and when the process ends).
+void FlushPrinter();
+
 }  // namespace platform

@@ -1,0 +1,89 @@
+#include "platform/printer.h"
+
+#include <cstdio>
+
+#include "platform/break_state.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kPrinterReady = 0x90;  // not busy, selected
+constexpr int kFlushEvery = 4096;
+
+struct PrinterPort {
+    std::string programPath;   // the program's sink
+    std::string redirectPath;  // a backend's capture, used instead when redirected
+    bool redirected = false;
+    std::FILE* sink = nullptr;
+    std::string sinkPath;  // the file `sink` has open
+    int unflushed = 0;
+    std::uint64_t sent = 0;
+
+    ~PrinterPort() { Close(); }
+    void Close() {
+        if (sink) std::fclose(sink);
+        sink = nullptr;
+        sinkPath.clear();
+    }
+};
+
+PrinterPort port;
+
+// The open sink, or null when no printer answers (no path, or the file
+// cannot be opened: tried again at every byte, as a printer may come on line).
+std::FILE* Sink() {
+    const std::string& path = port.redirected ? port.redirectPath : port.programPath;
+    if (port.sink && port.sinkPath == path) return port.sink;
+    port.Close();
+    if (path.empty()) return nullptr;
+    port.sink = std::fopen(path.c_str(), "ab");
+    if (port.sink) port.sinkPath = path;
+    return port.sink;
+}
+
+}  // namespace
+
+int PrinterSend(std::uint8_t byte) {
+    detail::TestBreak();
+    std::FILE* sink = Sink();
+    if (!sink || std::fputc(byte, sink) == EOF) return kPrinterTimeout;
+    ++port.sent;
+    // Flushed at each form feed, so that a finished page is on file at once.
+    if (byte == 0x0C || ++port.unflushed >= kFlushEvery) {
+        std::fflush(sink);
+        port.unflushed = 0;
+    }
+    return kPrinterReady;
+}
+
+void SetPrinterPath(const std::string& path) {
+    detail::TestBreak();
+    port.programPath = path;
+    if (!port.redirected) port.Close();
+}
+
+const std::string& PrinterPath() { return port.programPath; }
+
+std::uint64_t PrinterBytesSent() { return port.sent; }
+
+void RedirectPrinter(const std::string& capturePath) {
+    port.Close();
+    port.redirected = true;
+    port.redirectPath = capturePath;
+    if (!capturePath.empty()) {
+        if (std::FILE* f = std::fopen(capturePath.c_str(), "wb")) std::fclose(f);
+    }
+}
+
+void EndPrinterRedirect() {
+    port.Close();
+    port.redirected = false;
+}
+
+void FlushPrinter() {
+    if (port.sink) std::fflush(port.sink);
+    port.unflushed = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,83 @@
+#include "platform/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "recording_backend.h"
+
+namespace {
+
+using namespace platform;
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    void SetUp() override { FlushKeys(); }
+    void TearDown() override { FlushKeys(); }
+    testing_support::RecordingBackend backend;
+};
+
+TEST_F(KeyboardTest, CodesComeOutInOrderWithExtendedKeysAsZeroThenScanCode) {
+    PushKey('a');
+    PushExtendedKey(kScanUp);
+    PushKey(kKeyEnter);
+    PushExtendedKey(kScanF10);
+    EXPECT_EQ(QueuedKeys(), 6);
+    std::vector<int> read;
+    while (KeyWaiting()) read.push_back(ReadKey());
+    EXPECT_EQ(read, (std::vector<int>{'a', 0, 72, 13, 0, 68}));
+    EXPECT_EQ(QueuedKeys(), 0);
+}
+
+TEST_F(KeyboardTest, FlushDiscardsEveryWaitingCode) {
+    PushKey('x');
+    PushExtendedKey(kScanDel);
+    FlushKeys();
+    EXPECT_EQ(KeyWaiting(), 0);
+    EXPECT_EQ(QueuedKeys(), 0);
+}
+
+TEST_F(KeyboardTest, PollingAsksTheBackendOnlyEverySoManyPolls) {
+    constexpr int polls = 10000;
+    for (int i = 0; i < polls; ++i) ASSERT_EQ(KeyWaiting(), 0);
+    // Pumped often enough for a polling loop to see input, rarely enough to stay cheap.
+    EXPECT_GE(backend.pumps, polls / 1000);
+    EXPECT_LE(backend.pumps, polls / 16);
+    EXPECT_EQ(backend.blockingPumps, 0);
+}
+
+TEST_F(KeyboardTest, KeysBroughtInByAPumpAreSeenByThatPoll) {
+    backend.onPump = [] { PushKey('k'); };
+    int polls = 1;
+    while (!KeyWaiting()) ++polls;
+    EXPECT_EQ(backend.pumps, 1);
+    EXPECT_LE(polls, 1000);
+    EXPECT_EQ(ReadKey(), 'k');
+}
+
+TEST_F(KeyboardTest, ReadKeyWaitsThroughBlockingPumpsUntilAKeyArrives) {
+    int calls = 0;
+    backend.onBlockingPump = [&calls] {
+        if (++calls == 3) PushKey(kKeyEsc);
+    };
+    EXPECT_EQ(ReadKey(), kKeyEsc);
+    EXPECT_EQ(backend.blockingPumps, 3);
+    PushKey('q');
+    EXPECT_EQ(ReadKey(), 'q');  // a waiting key is read without the backend
+    EXPECT_EQ(backend.blockingPumps, 3);
+}
+
+TEST_F(KeyboardTest, AFullQueueDropsNewKeysAndNeverSplitsAnExtendedKey) {
+    int pushed = 0;
+    while (QueuedKeys() == pushed) {
+        PushKey('z');
+        ++pushed;
+    }
+    const int capacity = QueuedKeys();
+    EXPECT_GE(capacity, 256);
+    ReadKey();  // one slot free: room for only half of an extended key
+    PushExtendedKey(kScanLeft);
+    EXPECT_EQ(QueuedKeys(), capacity - 1);
+}
+
+}  // namespace
