@@ -84,3 +84,32 @@ int UnprojectSkyMap(const ViewGeometry& g, int x, int y, double& ra, double& dec
 // the Sun itself the angle is 0.
 int UnprojectOrbitTop(const ViewGeometry& g, int x, int y, double& angle, double& radius,
                       int zoom);
+
+// ------------------------------------------------ on the current screen --
+// The same projections on the screen in use (screenInfo). body is a BodyId,
+// or -1 to compute the point only. With a body, a point on the display is
+// drawn by DrawPlottedBody (symbols.h), which may still reject it (-1, -1).
+// The Zenith display's rim is menuParameters.zenithViewAngle, read afresh at
+// every call.
+
+ViewGeometry CurrentViewGeometry();
+
+void PlotHorizon(double alt, double az, double viewDirection, int body, int trails,
+                 int& x, int& y, int phase, int enlarge);
+void PlotZenith(double alt, double az, int body, int trails, int& x, int& y, int phase,
+                int enlarge);
+void PlotSkyMap(double ra, double dec, int body, int trails, int& x, int& y, int phase,
+                double leftRa, double rightRa, double topDec, double bottomDec,
+                int enlarge);
+// Orbit views: no visibility test; the body is always drawn, in exclusive-or
+// mode unless trails are on, with phase 0 and no enlargement.
+void PlotOrbitTop(double longitude, double distance, int body, int zoom, int trails,
+                  int& x, int& y);
+void PlotOrbitEdge(double longitude, double distance, double height, int body, int zoom,
+                   int trails, int& x, int& y);
+
+int UnprojectHorizon(int x, int y, double& alt, double& az, double viewDirection);
+int UnprojectZenith(int x, int y, double& alt, double& az);
+int UnprojectSkyMap(int x, int y, double& ra, double& dec, double leftRa, double rightRa,
+                    double topDec, double bottomDec);
+int UnprojectOrbitTop(int x, int y, double& angle, double& radius, int zoom);
