@@ -1,0 +1,35 @@
+// Text-console helpers of the text screens.
+#include "devices/devices.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+constexpr int kHiddenCursorStart = 0x20;
+
+bool cursorShapeKnown = false;
+int cursorStart = 0;
+int cursorEnd = 0;
+
+}  // namespace
+
+void ClearTextScreen() { platform::ClearScreen(); }
+
+void GotoTextXY(int column, int row) { platform::GotoXY(column, row); }
+
+int KeyWaiting() { return platform::KeyWaiting(); }
+
+void FlushKeys() {
+    while (platform::KeyWaiting()) platform::ReadKey();
+}
+
+void SetTextCursor(int show) {
+    if (!cursorShapeKnown) {
+        platform::GetCursorShape(cursorStart, cursorEnd);
+        cursorShapeKnown = true;
+    }
+    if (show)
+        platform::SetCursorShape(cursorStart, cursorEnd);
+    else
+        platform::SetCursorShape(kHiddenCursorStart, cursorEnd);
+}

@@ -1,0 +1,74 @@
+// The spine of the program: start-up in its fixed order, then the main menu
+// and the display chosen, until the user leaves.
+#include "frame/program.h"
+
+#include "devices/devices.h"
+#include "frame/displays.h"
+#include "frame/options.h"
+#include "frame/records.h"
+#include "frame/validation.h"
+#include "platform/console.h"
+#include "platform/system.h"
+#include "textui/textui.h"
+#include "time/civil_time.h"
+
+namespace {
+
+void StartUp(int argc, char** argv, char** envp) {
+    platform::SetBreakHandler(OnCtrlBreak);
+    SetDataPaths(FindProgramDirectory(envp));
+
+    // The saved settings come before the options, so that an option wins.
+    // LoadMenuFile (quiet) is called here once the settings file work is in.
+    ParseOptions(argc, argv);
+
+    if (DetectMouse() == -1) {
+        programState.mousePresent = 0;
+    } else {
+        programState.mousePresent = 1;
+        ResetMouse();
+    }
+
+    if (RegisterGraphicsDrivers() != 0) ExitProgram(-1);
+    StartGraphics();  // a failed start leaves a device that draws nothing
+    InitPointer();
+
+    // The title screen (ShowTitleScreen with quickStart) and the catalogue
+    // loading (starList = LoadCatalogues(...)) come here, while graphics show.
+
+    CloseGraphics();
+    platform::SetTextMode();
+
+    MenuParameters& m = menuParameters;
+    ReadSystemClock(m.timeZone, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second);
+    UtToLocal(m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second, m.timeZone,
+              m.localMonth, m.localDay, m.localYear, m.localHour);
+
+    // A positive magnitude limit shifts the brightness classes with it.
+    if (startOptions.magnitudeLimit > 0) {
+        m.magnitudeCutoff1 += startOptions.magnitudeLimit;
+        m.magnitudeCutoff2 += startOptions.magnitudeLimit;
+        m.magnitudeCutoff3 += startOptions.magnitudeLimit;
+    }
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, char** envp) {
+    StartUp(argc, argv, envp);
+    for (;;) {
+        MenuChoice choice = RunMainMenu();
+        if (choice == -1) {
+            SetTextCursor(1);
+            ClearTextScreen();
+            ShowExitNotice();
+            ExitProgram(0);
+        }
+        if (ValidateSettings() != 0) continue;
+        if (choice >= 1 && choice <= 3)
+            PrepareStarClasses(programState.starList, menuParameters.magnitudeCutoff1,
+                               menuParameters.magnitudeCutoff2, menuParameters.magnitudeCutoff3,
+                               menuParameters.displayStars);
+        RunDisplayChoice(choice);
+    }
+}
