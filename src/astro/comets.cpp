@@ -20,13 +20,16 @@ double AtanDeg(double x) { return std::atan(x) * kRadToDeg; }
 
 }  // namespace
 
-double SolveKepler(double e, double m)
+double SolveKepler(double e, double m, int* rounds)
 {
     double ea = m + e * std::sin(m) + 0.25 * e * e * std::sin(2.0 * m);
-    for (;;) {
+    for (int round = 0;; ++round) {
         const double f = ea - e * std::sin(ea) - m;
         // The negated test also ends the search on a NaN residual.
-        if (!(std::fabs(f) > kTolerance)) return ea;
+        if (!(std::fabs(f) > kTolerance)) {
+            if (rounds) *rounds = round;
+            return ea;
+        }
         ea -= f / (1.0 - e * std::cos(ea));
     }
 }

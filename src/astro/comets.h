@@ -18,11 +18,12 @@ void CometHeliocentric(DayNumber day, const CometRecord& comet, double& longitud
 //   given:    e   eccentricity, 0 <= e < 1
 //             m   mean anomaly (radians)
 //   returned: eccentric anomaly E (radians); NaN when an argument is NaN
-double SolveKepler(double e, double m);
+//             rounds   when given, the number of Newton steps taken
+double SolveKepler(double e, double m, int* rounds = nullptr);
 
 // Barker's equation s^3 + 3 s = W by Newton's method, to a residual of 1e-10.
 //   given:    w   0.0364911624 x days since perihelion / (q sqrt q)
-//   returned: s = tan(true anomaly / 2); NaN when w is not finite
+//   returned: s = tan(true anomaly / 2); not finite when w is not finite
 double SolveParabolic(double w);
 
 // Geocentric position of a comet.
