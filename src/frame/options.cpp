@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "devices/devices.h"
 #include "frame/number_text.h"
+#include "frame/program.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -229,5 +232,21 @@ void WriteUsageText(bool examples)
         for (const char* line : kUsageHead) {
             platform::StderrWrite(line);
         }
+    }
+}
+
+void ParseOptions(int argc, char** argv)
+{
+    switch (ApplyOptions(argc, argv, startOptions, menuParameters)) {
+    case OptionsOutcome::Accepted:
+        return;
+    case OptionsOutcome::Fatal:
+        ExitProgram(-1);
+    case OptionsOutcome::ShowUsage:
+        Beep(5);
+        WriteUsageText(false);
+        platform::ReadKey();
+        WriteUsageText(true);
+        ExitProgram(0);
     }
 }

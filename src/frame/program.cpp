@@ -6,6 +6,7 @@
 #include "frame/displays.h"
 #include "frame/options.h"
 #include "frame/records.h"
+#include "frame/settings_file.h"
 #include "frame/validation.h"
 #include "platform/console.h"
 #include "platform/system.h"
@@ -19,7 +20,7 @@ void StartUp(int argc, char** argv, char** envp) {
     SetDataPaths(FindProgramDirectory(envp));
 
     // The saved settings come before the options, so that an option wins.
-    // LoadMenuFile (quiet) is called here once the settings file work is in.
+    LoadMenuFile(1);
     ParseOptions(argc, argv);
 
     if (DetectMouse() == -1) {

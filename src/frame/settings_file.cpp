@@ -8,7 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "devices/devices.h"
 #include "frame/number_text.h"
+#include "frame/program.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -49,6 +52,26 @@ constexpr MenuLine kLines[kMenuFileLines] = {
     IntLine(&P::mapWidthRaHours),
     IntLine(&P::mapWidthRaMinutes),
 };
+
+// The red message of a file that cannot be used, three beeps.
+void ShowFileError(const char* format, const char* pressAnyKey)
+{
+    platform::SetTextColour(4);
+    platform::GotoXY(4, 2);
+    platform::ConsolePrintf(format, programState.menuSavePath.c_str());
+    platform::GotoXY(4, 4);
+    platform::ConsoleWrite(pressAnyKey);
+    Beep(3);
+}
+
+[[noreturn]] void EndOnShortMenuFile()
+{
+    platform::StderrWrite("The MENU.SAV file has changed format sinced the last\n");
+    platform::StderrWrite("release of VELARA.  You will need to delete the file\n");
+    platform::StderrPrintf("menu.sav  ( del %s )  and set \n", programState.menuSavePath.c_str());
+    platform::StderrWrite("up your defaults again.\n");
+    ExitProgram(-1);
+}
 
 // Permission bits of a newly created file under the current umask.
 mode_t NewFileMode()
@@ -151,4 +174,50 @@ int FetchMenuFile(const std::string& path, MenuParameters& settings)
     read.updateMode = 0;
     settings = read;
     return kMenuFileOk;
+}
+
+void SaveMenuFile()
+{
+    constexpr const char* kPressAnyKey = "      Press any Key ... ";
+    switch (StoreMenuFile(programState.menuSavePath, menuParameters)) {
+    case kMenuFileOk:
+        platform::GotoXY(4, 2);
+        platform::ConsolePrintf("Menu Setup Saved to file '%s'", programState.menuSavePath.c_str());
+        platform::GotoXY(4, 4);
+        platform::ConsoleWrite(kPressAnyKey);
+        break;
+    case kMenuFileCannotOpen:
+        ShowFileError("Error opening '%s' file", kPressAnyKey);
+        break;
+    default:
+        ShowFileError("Error writing '%s' file", kPressAnyKey);
+        break;
+    }
+    WaitKeyOrMouse();
+}
+
+void LoadMenuFile(int quiet)
+{
+    constexpr const char* kPressAnyKey = "     Press any Key ... ";
+    switch (FetchMenuFile(programState.menuSavePath, menuParameters)) {
+    case kMenuFileOk:
+        if (quiet) {
+            return;
+        }
+        platform::GotoXY(4, 2);
+        platform::ConsolePrintf("Menu Setup Restored from file '%s'",
+                                programState.menuSavePath.c_str());
+        platform::GotoXY(4, 4);
+        platform::ConsoleWrite(kPressAnyKey);
+        break;
+    case kMenuFileCannotOpen:
+        if (quiet) {
+            return;
+        }
+        ShowFileError("Error opening '%s' file", kPressAnyKey);
+        break;
+    default:
+        EndOnShortMenuFile();
+    }
+    WaitKeyOrMouse();
 }

@@ -41,3 +41,15 @@ int StoreMenuFile(const std::string& path, const MenuParameters& settings);
 // values and updateMode becomes 0; otherwise they are left unchanged.
 // Returns kMenuFileOk, kMenuFileCannotOpen or kMenuFileShort.
 int FetchMenuFile(const std::string& path, MenuParameters& settings);
+
+// Menu Save: writes menuParameters to programState.menuSavePath and reports
+// the result in the current pop-up window (red, with three beeps, when the
+// file could not be written), then waits for a key or mouse button.
+void SaveMenuFile();
+
+// Reads menuParameters from programState.menuSavePath. quiet (start-up):
+// nothing is shown and a missing file is passed over. Otherwise (Restore)
+// the result is shown in the current pop-up window and a key or mouse button
+// is awaited. A file of fewer than 30 lines ends the program, in both cases,
+// with a message on the error stream and status -1.
+void LoadMenuFile(int quiet);

@@ -1,5 +1,7 @@
 #include "frame/validation.h"
 
+#include "devices/devices.h"
+#include "platform/console.h"
 #include "time/calendar.h"
 
 const SettingsCheck kSettingsChecks[kSettingsCheckCount] = {
@@ -68,4 +70,26 @@ int FindSettingsFaults(const MenuParameters& p, bool (&failed)[kSettingsCheckCou
         count += failed[i] ? 1 : 0;
     }
     return count;
+}
+
+int ValidateSettings()
+{
+    bool failed[kSettingsCheckCount];
+    if (FindSettingsFaults(menuParameters, failed) == 0) {
+        return 0;
+    }
+    ClearTextScreen();
+    for (int i = 0; i < kSettingsCheckCount; ++i) {
+        if (!failed[i]) {
+            continue;
+        }
+        platform::ConsoleWrite(kSettingsChecks[i].message);
+        if (kSettingsChecks[i].timeForm) {
+            platform::ConsoleWrite(" *See TIME setup menu\n\r");
+        }
+    }
+    platform::StdoutWrite("\n\r Press any key to continue ...");
+    Beep(5);
+    WaitKeyOrMouse();
+    return -1;
 }
