@@ -3,11 +3,15 @@
 //
 // Coordinates are pixels from the top-left corner of the screen, y downward.
 // Drawing operations take coordinates relative to the current viewport and
-// clip to it when its clip flag is set. Colours are masked to the mode's
-// largest colour (colour & MaxColour()), as the hardware would.
+// clip to it when its clip flag is set (and always to the screen). Colours are
+// masked to the mode's largest colour (colour & MaxColour()), as the hardware
+// would. Every entry point of the program's side checks the interrupt key
+// first (CheckBreak); the read access for backends at the end does not.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -80,6 +84,7 @@ int CurrentMode();
 void SetColour(int colour);
 int GetColour();
 void SetFillStyle(int pattern, int colour);
+// Absolute corners, inclusive; a rectangle not on the screen is ignored.
 void SetViewport(int left, int top, int right, int bottom, bool clip);
 void GetViewport(int& left, int& top, int& right, int& bottom, bool& clip);
 void ClearViewport();  // fills the viewport with colour 0, moves to (0,0)
@@ -87,7 +92,7 @@ void ClearDevice();    // clears the whole screen, resets the viewport to full s
 
 // Pixels and shapes (viewport-relative, clipped).
 void PutPixel(int x, int y, int colour);
-int GetPixel(int x, int y);
+int GetPixel(int x, int y);  // 0 outside the clip area
 void Line(int x1, int y1, int x2, int y2);   // current colour, end points included
 void Rectangle(int left, int top, int right, int bottom);
 void Bar(int left, int top, int right, int bottom);  // filled with the fill colour, no outline
@@ -98,20 +103,33 @@ void Circle(int x, int y, int radius);
 // border colour (only that colour stops the fill) and the viewport edges.
 void FloodFill(int x, int y, int borderColour);
 
-// Images (viewport-relative corners, inclusive).
+// Images (viewport-relative corners, inclusive). ImageSize is the bytes of a
+// classic image buffer: a 4-byte size header and one byte per pixel.
+// GetImage reads whatever is on the screen (off-screen parts read as 0);
+// PutImage clips like drawing.
 std::size_t ImageSize(int left, int top, int right, int bottom);
 void GetImage(int left, int top, int right, int bottom, Image& out);
 void PutImage(int left, int top, const Image& image, PutOp op);
 
-// Text.
+// Text. A text fills a box of TextWidth x TextHeight pixels (its length runs
+// up the screen for vertical text); the justification puts the box's left
+// edge, centre or right edge at x and its top, centre or bottom at y, a right
+// or bottom edge being the pixel at x or y.
+// Bitmap font: 8x8 per character, times charSize when charSize >= 1; the
+// user size does not scale it. Triplex font: capitals 21 pixels (22 rows)
+// tall at the normal size, in a box 31 pixels high whose 25th row is the
+// baseline (brackets and descenders reach a unit beyond it), each glyph its
+// own width; scaled by the user size (charSize 0) or by charSize (>= 1).
+// Codes without a triplex glyph (below 32, above 127) draw nothing and take
+// no room.
 void SetTextStyle(int font, int direction, int charSize);  // charSize 0 = user size
-void SetUserCharSize(int multX, int divX, int multY, int divY);
+void SetUserCharSize(int multX, int divX, int multY, int divY);  // factors <= 0 ignored
 void SetTextJustify(int horizontal, int vertical);
 void OutTextXY(int x, int y, const char* text);  // code page 437 bytes
 int TextWidth(const char* text);
 int TextHeight(const char* text);
 
-// Read access for backends and captures.
+// Read access for backends and captures (no break check).
 int ScreenWidth();   // pixels of the current mode (MaxX() + 1)
 int ScreenHeight();
 const std::uint8_t* Framebuffer();  // ScreenWidth() * ScreenHeight() colour indices
@@ -120,8 +138,17 @@ const std::uint8_t* Framebuffer();  // ScreenWidth() * ScreenHeight() colour ind
 void PaletteRgb(int index, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
 // Graphics texts still shown (see velara-script's wait): texts drawn with
 // OutTextXY whose area was not cleared, overwritten by an image, or redrawn in
-// colour 0 at the same place since.
+// colour 0 at the same place since. The pointers stay valid until the next
+// graphics call that draws text or clears.
 std::vector<const char*> ShownTexts();
+// The same list with where each text lies (absolute screen pixels, corners
+// inclusive) and the colour it was drawn in, oldest first.
+struct ShownText {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int colour = 0;
+    std::string text;
+};
+const std::vector<ShownText>& ShownTextEntries();
 // Increases whenever the framebuffer changes (for presentation).
 std::uint64_t FramebufferGeneration();
 

@@ -1,0 +1,22 @@
+// The picture of the emulated PC's screen as the backends show it: the
+// graphics framebuffer through the mode's palette, or the 80x25 text screen
+// rendered with the 8x16 font (640x400).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Renders the current screen into xrgb (0x00RRGGBB per pixel, row by row) and
+// sets width and height. The vector is resized only when the size changes,
+// so rendering into the same vector again allocates nothing.
+//
+// Text mode: characters with the blink bit are hidden while !blinkVisible;
+// the text cursor (the scan lines of its shape, in the cell's foreground
+// colour) shows while it is shown and blinkVisible; the mouse cursor, while
+// shown, is the cell under it with its foreground and background colours
+// inverted (the cells themselves are not changed).
+void RenderPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height, bool blinkVisible);
+
+}  // namespace platform

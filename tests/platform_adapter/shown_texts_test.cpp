@@ -1,0 +1,83 @@
+// The list of graphics texts still shown.
+#include <algorithm>
+#include <string>
+
+#include "screen_fixture.h"
+
+namespace {
+
+using namespace platform;
+
+std::vector<std::string> Shown() {
+    std::vector<std::string> texts;
+    for (const char* t : ShownTexts()) texts.emplace_back(t);
+    return texts;
+}
+
+class ShownTextsTest : public adapter_test::Screen {};
+
+TEST_F(ShownTextsTest, ADrawnTextIsListedWithItsBoxAndColour) {
+    SetViewport(100, 50, 400, 300, true);
+    SetColour(12);
+    SetTextJustify(kCentreText, kBottomText);
+    OutTextXY(10, 20, "Mouse Installed");
+    ASSERT_EQ(Shown(), (std::vector<std::string>{"Mouse Installed"}));
+    const ShownText& e = ShownTextEntries()[0];
+    EXPECT_EQ(e.left, 100 + 10 - 60);
+    EXPECT_EQ(e.right, 100 + 10 + 59);
+    EXPECT_EQ(e.top, 50 + 20 - 7);
+    EXPECT_EQ(e.bottom, 50 + 20);
+    EXPECT_EQ(e.colour, 12);
+    // Drawn again in another colour: still one entry.
+    SetColour(3);
+    OutTextXY(10, 20, "Mouse Installed");
+    ASSERT_EQ(ShownTextEntries().size(), 1u);
+    EXPECT_EQ(ShownTextEntries()[0].colour, 3);
+}
+
+TEST_F(ShownTextsTest, RedrawnInColourZeroAtTheSamePlaceItGoes) {
+    SetColour(4);
+    OutTextXY(10, 10, "Timeout, Check Printer");
+    OutTextXY(10, 30, "Timeout, Check Printer");
+    SetColour(0);
+    OutTextXY(10, 50, "Timeout, Check Printer");  // elsewhere: no effect
+    EXPECT_EQ(Shown().size(), 2u);
+    OutTextXY(10, 10, "Timeout, Check Printer");
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(ShownTextEntries()[0].top, 30);
+    OutTextXY(10, 30, "Timeout");  // another text at the place: not an eraser of this one
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(ShownTextsTest, ClearingAndCopiedImagesRemoveWhatTheyCover) {
+    SetColour(15);
+    OutTextXY(0, 0, "top left");
+    OutTextXY(300, 200, "middle");
+    OutTextXY(600, 470, "far");
+    OutTextXY(2000, 10, "off screen");  // not shown at all
+    ASSERT_EQ(Shown(), (std::vector<std::string>{"top left", "middle", "far"}));
+
+    SetViewport(290, 195, 310, 205, true);  // overlaps part of "middle"
+    ClearViewport();
+    SetViewport(0, 0, MaxX(), MaxY(), true);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"top left", "far"}));
+
+    Image image;
+    GetImage(0, 0, 9, 9, image);
+    PutImage(50, 0, image, PutOp::Xor);  // exclusive-or leaves texts
+    PutImage(60, 0, image, PutOp::Or);
+    EXPECT_EQ(Shown().size(), 2u);
+    PutImage(595, 465, image, PutOp::Copy);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"top left"}));
+
+    ClearDevice();
+    EXPECT_TRUE(Shown().empty());
+    OutTextXY(0, 0, "again");
+    ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
+    EXPECT_TRUE(Shown().empty());
+    OutTextXY(0, 0, "again");
+    CloseGraphics();
+    EXPECT_TRUE(Shown().empty());
+}
+
+}  // namespace
