@@ -116,7 +116,6 @@ int MouseButtonBits() {
 
 void MousePosition(int& x, int& y) {
     detail::TestBreak();
-    detail::CountPoll();
     FollowMode();
     Clamp();
     x = mouse.x;
@@ -151,5 +150,10 @@ void MouseSetButtons(int bits) {
 }
 
 bool MouseButtonsRead() { return mouse.buttonsRead; }
+
+void MouseCursorPlace(int& x, int& y) {
+    x = mouse.x;
+    y = mouse.y;
+}
 
 }  // namespace platform

@@ -35,5 +35,8 @@ void MouseSetButtons(int bits);
 // MouseButtonBits since they last changed): a scripted click holds its
 // buttons until then.
 bool MouseButtonsRead();
+// The position in driver coordinates as it is held (not rounded to the cell),
+// for presentation; no break check and no polling.
+void MouseCursorPlace(int& x, int& y);
 
 }  // namespace platform

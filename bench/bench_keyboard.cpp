@@ -1,0 +1,49 @@
+// Cost of a key poll with nothing pending: the check every display makes
+// before each star. The backend is asked only every so many polls; the
+// counter reports how often.
+#include <benchmark/benchmark.h>
+
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+class CountingBackend final : public platform::Backend {
+public:
+    long pumps = 0;
+    void Pump(bool) override { ++pumps; }
+    void FrameTick() override {}
+    void ModeChanged() override {}
+    platform::WallClock Now() override { return {}; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void Sleep(int) override {}
+    void Tone(int) override {}
+    int RunShell() override { return 0; }
+    void Finish(int) override {}
+};
+
+void BM_KeyWaitingNothingPending(benchmark::State& state) {
+    CountingBackend backend;
+    platform::InstallBackend(&backend);
+    platform::FlushKeys();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyWaiting());
+    state.counters["backend_calls_per_poll"] =
+        benchmark::Counter(static_cast<double>(backend.pumps) / static_cast<double>(state.iterations()));
+    platform::InstallBackend(nullptr);
+}
+BENCHMARK(BM_KeyWaitingNothingPending);
+
+void BM_KeyWaitingKeyPending(benchmark::State& state) {
+    CountingBackend backend;
+    platform::InstallBackend(&backend);
+    platform::FlushKeys();
+    platform::PushKey('a');
+    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyWaiting());
+    platform::FlushKeys();
+    platform::InstallBackend(nullptr);
+}
+BENCHMARK(BM_KeyWaitingKeyPending);
+
+}  // namespace
+
+BENCHMARK_MAIN();
