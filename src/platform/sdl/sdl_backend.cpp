@@ -1,0 +1,441 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include "platform/adapter.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/picture.h"
+#include "platform/system.h"
+#include "platform/sdl/key_translate.h"
+#include "platform/sdl/presenter.h"
+#include "platform/sdl/screen_dump.h"
+#include "platform/sdl/square_wave.h"
+#include "platform/sdl/terminal_shell.h"
+
+namespace platform {
+
+namespace {
+
+using sdl::KeyActionKind;
+
+// Blinking text and the text cursor change phase every 250 ms (2 Hz).
+constexpr std::int64_t kBlinkHalfPeriodUs = 250'000;
+// A blocking pump returns at least this often, so that the caller can look
+// at interrupts raised outside the window (SIGINT on the terminal).
+constexpr std::int64_t kBlockingSliceUs = 100'000;
+// A click whose release comes before the program has looked at the buttons
+// is held down until it has, but no longer than this.
+constexpr std::int64_t kClickHoldUs = 250'000;
+
+// What the last presentation showed; a difference means presenting again.
+struct ShownState {
+    bool graphics = false;
+    std::uint64_t framebufferGeneration = 0;
+    std::uint64_t consoleGeneration = 0;
+    bool blinkVisible = true;
+    bool mouseCursorShown = false;
+    std::uint64_t mouseMoves = 0;
+
+    bool operator==(const ShownState&) const = default;
+};
+
+class SdlBackendImpl final : public SdlBackend {
+public:
+    bool Open(std::string& error);
+
+    void Pump(bool blocking) override;
+    void FrameTick() override;
+    void ModeChanged() override;
+    WallClock Now() override;
+    std::int64_t MonotonicMs() override { return NowUs() / 1000; }
+    void Sleep(int milliseconds) override;
+    void Tone(int frequencyHz) override { speaker_.SetTone(frequencyHz); }
+    int RunShell() override;
+    void Finish(int status) override;
+
+    void PresentNow() override;
+    const char* VideoDriver() const override;
+    bool Paced() const override { return paced_; }
+    void SetPaced(bool paced) override { paced_ = paced; }
+
+private:
+    std::int64_t NowUs() const {
+        using namespace std::chrono;
+        return duration_cast<microseconds>(steady_clock::now() - start_).count();
+    }
+    bool BlinkVisible(std::int64_t nowUs) const { return (nowUs / kBlinkHalfPeriodUs) % 2 == 0; }
+    ShownState CurrentState(std::int64_t nowUs) const;
+
+    void DrainEvents();
+    void HandleEvent(const SDL_Event& event);
+    void HandleKeyDown(const SDL_KeyboardEvent& key);
+    void MoveMouse(int windowX, int windowY);
+    void SetButton(int bit, bool down);
+    void ReleaseHeldButtons(std::int64_t nowUs);
+    void MaybePresent();
+    void Render(const ShownState& state, std::int64_t nowUs);
+    void WaitUntil(std::int64_t targetUs);
+
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    sdl::Presenter presenter_;
+    sdl::SquareWaveSpeaker speaker_;
+    bool open_ = false;
+    bool rendering_ = false;
+
+    std::vector<std::uint32_t> picture_;
+    int pictureWidth_ = 0, pictureHeight_ = 0;
+    ShownState shown_;
+    bool windowDirty_ = true;  // the window needs the picture again (exposed, resized)
+    std::int64_t periodUs_ = 16'667;
+    std::int64_t lastPresentUs_ = -1'000'000;
+    std::int64_t lastTickUs_ = 0;
+    bool paced_ = true;
+
+    bool inputArrived_ = false;   // a key, button or interrupt since the wait began
+    std::uint64_t breaksRaised_ = 0;
+
+    bool mouseSynced_ = false;    // the driver position follows the pointer
+    int mouseX_ = 0, mouseY_ = 0; // last pointer position in driver coordinates
+    std::uint64_t mouseMoves_ = 0;
+    int buttons_ = 0;             // held on the desktop's mouse
+    int heldButtons_ = 0;         // released there, still held for the program
+    std::int64_t heldSinceUs_ = 0;
+};
+
+bool SdlBackendImpl::Open(std::string& error) {
+    // The terminal's interrupt key is the platform's business, not SDL's.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("cannot open a window: ") + SDL_GetError() +
+                " (no X11 or Wayland display?)";
+        return false;
+    }
+    if (!presenter_.Open("VELARA", error)) {
+        SDL_Quit();
+        return false;
+    }
+    open_ = true;
+    periodUs_ = 1'000'000 / std::max(1, presenter_.RefreshHz());
+    // The PC's own pointer (the text-mode block, the displays' arrow) is the
+    // only one shown over the window.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    MouseAttach(true);
+    return true;
+}
+
+WallClock SdlBackendImpl::Now() {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return WallClock{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+ShownState SdlBackendImpl::CurrentState(std::int64_t nowUs) const {
+    ShownState state;
+    state.graphics = GraphicsOpen();
+    if (state.graphics) {
+        state.framebufferGeneration = FramebufferGeneration();
+    } else {
+        // The text screen also changes with the blink phase and the mouse cursor.
+        state.consoleGeneration = ConsoleGeneration();
+        state.blinkVisible = BlinkVisible(nowUs);
+        state.mouseCursorShown = MouseCursorShown();
+        if (state.mouseCursorShown) state.mouseMoves = mouseMoves_;
+    }
+    return state;
+}
+
+void SdlBackendImpl::Render(const ShownState& state, std::int64_t nowUs) {
+    // Reading the screen may poll the devices, which may pump again: not now.
+    rendering_ = true;
+    RenderPicture(picture_, pictureWidth_, pictureHeight_, state.graphics || BlinkVisible(nowUs));
+    rendering_ = false;
+    presenter_.Present(picture_.data(), pictureWidth_, pictureHeight_);
+    shown_ = state;
+    windowDirty_ = false;
+    lastPresentUs_ = nowUs;
+}
+
+void SdlBackendImpl::MaybePresent() {
+    if (!open_ || rendering_) return;
+    const std::int64_t now = NowUs();
+    // A little slack, so that jitter of the caller does not skip a refresh.
+    if (now - lastPresentUs_ < periodUs_ - periodUs_ / 16) return;
+    ShownState state = CurrentState(now);
+    if (!windowDirty_ && state == shown_) return;
+    Render(state, now);
+}
+
+void SdlBackendImpl::PresentNow() {
+    if (!open_) return;
+    const std::int64_t now = NowUs();
+    Render(CurrentState(now), now);
+}
+
+void SdlBackendImpl::DrainEvents() {
+    if (!open_) return;
+    ReleaseHeldButtons(NowUs());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+void SdlBackendImpl::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        RaiseBreak();
+        ++breaksRaised_;
+        inputArrived_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_ENTER:
+            mouseSynced_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // Buttons released outside the window would otherwise stay down.
+            buttons_ = 0;
+            MouseSetButtons(heldButtons_);
+            break;
+        default:
+            windowDirty_ = true;  // exposed, resized, restored...
+            break;
+        }
+        break;
+    case SDL_KEYDOWN:
+        HandleKeyDown(event.key);
+        break;
+    case SDL_TEXTINPUT: {
+        int codes[SDL_TEXTINPUTEVENT_TEXT_SIZE];
+        int count = sdl::TextToCp437(event.text.text, codes, SDL_TEXTINPUTEVENT_TEXT_SIZE);
+        for (int i = 0; i < count; ++i) PushKey(codes[i]);
+        if (count > 0) inputArrived_ = true;
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        MoveMouse(event.motion.x, event.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        MoveMouse(event.button.x, event.button.y);
+        int bit = event.button.button == SDL_BUTTON_LEFT    ? 1
+                  : event.button.button == SDL_BUTTON_RIGHT ? 2
+                  : event.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                             : 0;
+        if (bit != 0) SetButton(bit, event.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlBackendImpl::HandleKeyDown(const SDL_KeyboardEvent& key) {
+    sdl::KeyAction action = sdl::TranslateKeyDown(key.keysym.sym, key.keysym.mod, key.repeat != 0);
+    switch (action.kind) {
+    case KeyActionKind::None:
+        break;
+    case KeyActionKind::Code:
+        PushKey(action.code);
+        inputArrived_ = true;
+        break;
+    case KeyActionKind::Extended:
+        PushExtendedKey(action.code);
+        inputArrived_ = true;
+        break;
+    case KeyActionKind::Break:
+        RaiseBreak();
+        ++breaksRaised_;
+        inputArrived_ = true;
+        break;
+    case KeyActionKind::ToggleFullscreen:
+        presenter_.ToggleFullscreen();
+        windowDirty_ = true;
+        break;
+    case KeyActionKind::TogglePacing:
+        paced_ = !paced_;
+        break;
+    }
+}
+
+// The pointer's place on the emulated screen, in the driver's coordinates
+// (640x200 in text mode, screen pixels in graphics). The first position
+// after entering the window places the driver's cursor there; after that
+// the driver gets the relative motion.
+void SdlBackendImpl::MoveMouse(int windowX, int windowY) {
+    int width = 640, height = 200;
+    if (GraphicsOpen()) {
+        width = ScreenWidth();
+        height = ScreenHeight();
+    }
+    int x = 0, y = 0;
+    presenter_.WindowToScreen(windowX, windowY, width, height, x, y);
+    if (!mouseSynced_) {
+        MouseMoveTo(x, y);
+        mouseSynced_ = true;
+    } else if (x != mouseX_ || y != mouseY_) {
+        MouseMoveBy(x - mouseX_, y - mouseY_);
+    } else {
+        return;
+    }
+    mouseX_ = x;
+    mouseY_ = y;
+    ++mouseMoves_;
+}
+
+void SdlBackendImpl::SetButton(int bit, bool down) {
+    if (down) {
+        buttons_ |= bit;
+        heldButtons_ &= ~bit;
+        inputArrived_ = true;
+    } else {
+        buttons_ &= ~bit;
+        // A quick click may come and go between two looks of the program:
+        // keep the button down until the program has seen it.
+        if (!MouseButtonsRead()) {
+            heldButtons_ |= bit;
+            heldSinceUs_ = NowUs();
+        }
+    }
+    MouseSetButtons(buttons_ | heldButtons_);
+}
+
+void SdlBackendImpl::ReleaseHeldButtons(std::int64_t nowUs) {
+    if (heldButtons_ == 0) return;
+    if (!MouseButtonsRead() && nowUs - heldSinceUs_ < kClickHoldUs) return;
+    heldButtons_ = 0;
+    MouseSetButtons(buttons_);
+}
+
+void SdlBackendImpl::Pump(bool blocking) {
+    if (!open_ || rendering_) return;
+    inputArrived_ = false;
+    DrainEvents();
+    MaybePresent();
+    if (!blocking || inputArrived_) return;
+    // Wait for input, presenting what changes (and the blink) meanwhile.
+    const std::int64_t begin = NowUs();
+    while (!inputArrived_) {
+        std::int64_t now = NowUs();
+        if (now - begin >= kBlockingSliceUs) break;
+        std::int64_t wakeUs = std::min(begin + kBlockingSliceUs, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
+        if (heldButtons_ != 0) wakeUs = std::min(wakeUs, heldSinceUs_ + kClickHoldUs);
+        if (windowDirty_ || CurrentState(now) != shown_) wakeUs = std::min(wakeUs, lastPresentUs_ + periodUs_);
+        int timeoutMs = static_cast<int>(std::max<std::int64_t>(1, (wakeUs - now + 999) / 1000));
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, timeoutMs)) HandleEvent(event);
+        DrainEvents();
+        MaybePresent();
+    }
+}
+
+void SdlBackendImpl::WaitUntil(std::int64_t targetUs) {
+    const std::uint64_t breaks = breaksRaised_;
+    for (;;) {
+        DrainEvents();
+        std::int64_t remaining = targetUs - NowUs();
+        if (remaining <= 0 || breaksRaised_ != breaks) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(remaining, periodUs_)));
+    }
+}
+
+void SdlBackendImpl::FrameTick() {
+    if (!open_) return;
+    DrainEvents();
+    if (paced_) {
+        // One frame per refresh; a frame that took longer starts the next at once.
+        const std::int64_t target = lastTickUs_ + periodUs_;
+        if (NowUs() < target) {
+            WaitUntil(target);
+            lastTickUs_ = target;
+        } else {
+            lastTickUs_ = NowUs();
+        }
+    }
+    MaybePresent();
+}
+
+void SdlBackendImpl::ModeChanged() {
+    if (!open_) return;
+    // Driver coordinates change with the mode: the next pointer position
+    // places the cursor afresh.
+    mouseSynced_ = false;
+    windowDirty_ = true;
+    MaybePresent();
+}
+
+void SdlBackendImpl::Sleep(int milliseconds) {
+    if (!open_) {
+        if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return;
+    }
+    const std::int64_t target = NowUs() + static_cast<std::int64_t>(std::max(0, milliseconds)) * 1000;
+    const std::uint64_t breaks = breaksRaised_;
+    for (;;) {
+        DrainEvents();
+        MaybePresent();
+        std::int64_t remaining = target - NowUs();
+        if (remaining <= 0 || breaksRaised_ != breaks) return;
+        std::this_thread::sleep_for(std::chrono::microseconds(std::min(remaining, periodUs_)));
+    }
+}
+
+int SdlBackendImpl::RunShell() {
+    if (!open_) return sdl::RunTerminalShell({});
+    PresentNow();
+    // The window stays up and keeps its picture; keys typed into it while
+    // the shell runs are dropped (the shell reads the terminal).
+    return sdl::RunTerminalShell([this] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT || event.type == SDL_WINDOWEVENT) HandleEvent(event);
+        }
+        if (windowDirty_) PresentNow();
+    });
+}
+
+void SdlBackendImpl::Finish(int status) {
+    if (!open_) return;
+    // The last text screen goes to the terminal (or file) the program was
+    // started from, so that the exit notice and fatal messages stay readable.
+    struct stat out {};
+    bool toTerminalOrFile = isatty(STDOUT_FILENO) || (fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode));
+    if (toTerminalOrFile && !GraphicsOpen()) {
+        std::string text = sdl::TextScreenToUtf8(ConsoleCells());
+        std::fflush(stdout);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    }
+    open_ = false;
+    speaker_.Close();
+    presenter_.Close();
+    SDL_Quit();
+}
+
+const char* SdlBackendImpl::VideoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr ? driver : "none";
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> OpenSdlBackend(std::string& error) {
+    auto backend = std::make_unique<SdlBackendImpl>();
+    if (!backend->Open(error)) return nullptr;
+    return backend;
+}
+
+}  // namespace platform

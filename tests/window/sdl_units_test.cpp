@@ -1,0 +1,202 @@
+// The window backend's pieces that need no window: placing the picture,
+// mapping the pointer, translating keys and text, the speaker's wave and the
+// text screen written to the terminal at the end.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/sdl/cp437.h"
+#include "platform/sdl/key_translate.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/screen_dump.h"
+#include "platform/sdl/square_wave.h"
+
+namespace platform::sdl {
+namespace {
+
+TEST(Letterbox, FourThreeRectangleWithWholeScaleWhenItFits) {
+    struct Case {
+        int outW, outH, srcW, srcH;
+        PictureRect want;
+    };
+    const Case cases[] = {
+        {640, 480, 640, 480, {0, 0, 640, 480}},
+        {1280, 960, 640, 480, {0, 0, 1280, 960}},
+        {1000, 750, 640, 480, {180, 135, 640, 480}},     // 1.56x would blur: whole 1x
+        {1920, 1080, 640, 400, {320, 60, 1280, 960}},    // text screen: 2x wide, 4:3
+        {1920, 1080, 320, 200, {320, 60, 1280, 960}},    // CGA: 4.5x would blur: 4x
+        {500, 400, 640, 480, {0, 12, 500, 375}},         // smaller than the source: fit
+        {640, 1000, 640, 480, {0, 260, 640, 480}},       // tall window
+        {720, 540, 720, 348, {0, 0, 720, 540}},          // Hercules, non-square pixels
+    };
+    for (const Case& c : cases) {
+        PictureRect got = LetterboxPicture(c.outW, c.outH, c.srcW, c.srcH);
+        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH << " src " << c.srcW << "x" << c.srcH);
+        EXPECT_EQ(got.x, c.want.x);
+        EXPECT_EQ(got.y, c.want.y);
+        EXPECT_EQ(got.width, c.want.width);
+        EXPECT_EQ(got.height, c.want.height);
+    }
+}
+
+TEST(Letterbox, EmptyAreaGivesEmptyRectangle) {
+    PictureRect got = LetterboxPicture(0, 480, 640, 480);
+    EXPECT_EQ(got.width, 0);
+    EXPECT_EQ(got.height, 0);
+}
+
+TEST(Letterbox, WindowPixelsMapOntoDriverCoordinates) {
+    const PictureRect rect{180, 135, 640, 480};
+    struct Case {
+        int outX, outY, wantX, wantY;
+    };
+    const Case cases[] = {
+        {180, 135, 0, 0},     // top-left pixel of the picture
+        {179, 134, -1, -1},   // just outside: negative, for the driver to clamp
+        {819, 614, 639, 199}, // bottom-right pixel (text mode: 640x200)
+        {500, 375, 320, 100}, // centre
+        {0, 0, -180, -57},
+    };
+    for (const Case& c : cases) {
+        int x = 0, y = 0;
+        MapToScreen(rect, c.outX, c.outY, 640, 200, x, y);
+        EXPECT_EQ(x, c.wantX) << c.outX << "," << c.outY;
+        EXPECT_EQ(y, c.wantY) << c.outX << "," << c.outY;
+    }
+}
+
+TEST(KeyTranslate, KeysGiveThePcCodes) {
+    struct Case {
+        SDL_Keycode key;
+        Uint16 mod;
+        KeyActionKind kind;
+        int code;
+    };
+    const Case cases[] = {
+        {SDLK_RETURN, KMOD_NONE, KeyActionKind::Code, 13},
+        {SDLK_KP_ENTER, KMOD_NONE, KeyActionKind::Code, 13},
+        {SDLK_ESCAPE, KMOD_NONE, KeyActionKind::Code, 27},
+        {SDLK_BACKSPACE, KMOD_NONE, KeyActionKind::Code, 8},
+        {SDLK_TAB, KMOD_NONE, KeyActionKind::Code, 9},
+        {SDLK_UP, KMOD_NONE, KeyActionKind::Extended, 72},
+        {SDLK_DOWN, KMOD_NONE, KeyActionKind::Extended, 80},
+        {SDLK_LEFT, KMOD_NONE, KeyActionKind::Extended, 75},
+        {SDLK_RIGHT, KMOD_NONE, KeyActionKind::Extended, 77},
+        {SDLK_HOME, KMOD_NONE, KeyActionKind::Extended, 71},
+        {SDLK_END, KMOD_NONE, KeyActionKind::Extended, 79},
+        {SDLK_PAGEUP, KMOD_NONE, KeyActionKind::Extended, 73},
+        {SDLK_PAGEDOWN, KMOD_NONE, KeyActionKind::Extended, 81},
+        {SDLK_INSERT, KMOD_NONE, KeyActionKind::Extended, 82},
+        {SDLK_DELETE, KMOD_NONE, KeyActionKind::Extended, 83},
+        {SDLK_F1, KMOD_NONE, KeyActionKind::Extended, 59},
+        {SDLK_F10, KMOD_NONE, KeyActionKind::Extended, 68},
+        {SDLK_F11, KMOD_NONE, KeyActionKind::None, 0},
+        {SDLK_a, KMOD_LCTRL, KeyActionKind::Code, 1},
+        {SDLK_z, KMOD_RCTRL, KeyActionKind::Code, 26},
+        {SDLK_c, KMOD_LCTRL, KeyActionKind::Break, 0},
+        {SDLK_PAUSE, KMOD_LCTRL, KeyActionKind::Break, 0},
+        {SDLK_a, KMOD_NONE, KeyActionKind::None, 0},            // arrives as text
+        {SDLK_KP_7, KMOD_NUM, KeyActionKind::None, 0},          // arrives as text
+        {SDLK_KP_7, KMOD_NONE, KeyActionKind::Code, '7'},       // Num Lock off: still a digit
+        {SDLK_KP_0, KMOD_NONE, KeyActionKind::Code, '0'},
+        {SDLK_RETURN, KMOD_LALT, KeyActionKind::ToggleFullscreen, 0},
+        {SDLK_F12, KMOD_NONE, KeyActionKind::TogglePacing, 0},
+    };
+    for (const Case& c : cases) {
+        KeyAction got = TranslateKeyDown(c.key, c.mod, false);
+        EXPECT_EQ(got.kind, c.kind) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+        EXPECT_EQ(got.code, c.code) << SDL_GetKeyName(c.key) << " mod " << c.mod;
+    }
+}
+
+TEST(KeyTranslate, HeldTogglesDoNotRepeatButKeysDo) {
+    EXPECT_EQ(TranslateKeyDown(SDLK_RETURN, KMOD_LALT, true).kind, KeyActionKind::None);
+    EXPECT_EQ(TranslateKeyDown(SDLK_F12, KMOD_NONE, true).kind, KeyActionKind::None);
+    EXPECT_EQ(TranslateKeyDown(SDLK_DOWN, KMOD_NONE, true).kind, KeyActionKind::Extended);
+}
+
+TEST(KeyTranslate, TextBecomesCodePage437AndUnknownCharactersAreDropped) {
+    int codes[8] = {};
+    int count = TextToCp437("a\xC3\xA9\xC2\xB0\xE2\x82\xACZ", codes, 8);  // a é ° € Z
+    ASSERT_EQ(count, 4);
+    EXPECT_EQ(codes[0], 'a');
+    EXPECT_EQ(codes[1], 0x82);
+    EXPECT_EQ(codes[2], 0xF8);
+    EXPECT_EQ(codes[3], 'Z');
+    EXPECT_EQ(TextToCp437("abc", codes, 2), 2);  // never past the capacity
+}
+
+TEST(Cp437, UpperHalfRoundTripsThroughUnicodeAndUtf8) {
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        char32_t c = Cp437ToUnicode(static_cast<std::uint8_t>(b));
+        EXPECT_EQ(UnicodeToCp437(c), b) << b;
+        std::string utf8;
+        AppendUtf8(utf8, c);
+        std::size_t pos = 0;
+        EXPECT_EQ(NextUtf8(utf8, pos), c);
+        EXPECT_EQ(pos, utf8.size());
+    }
+    EXPECT_EQ(Cp437ToUnicode(0xC9), U'\u2554');  // double frame corner
+    EXPECT_EQ(Cp437ToUnicode(0xF8), U'\u00B0');  // degree sign
+    EXPECT_EQ(Cp437ToUnicode(0x18), U'\u2191');  // up arrow
+}
+
+TEST(Cp437, BrokenUtf8GivesReplacementAndMovesOn) {
+    const std::string broken = "\xE2\x82";  // cut short
+    std::size_t pos = 0;
+    EXPECT_EQ(NextUtf8(broken, pos), U'\uFFFD');
+    EXPECT_EQ(pos, 1u);
+}
+
+TEST(SquareWave, HalfPeriodsAlternateAndJoinAcrossBuffers) {
+    // 1000 Hz at 48000 samples/s: 24 samples up, 24 down.
+    std::vector<std::int16_t> whole(96), parts(96);
+    int phase = 0;
+    FillSquareWave(whole.data(), 96, 1000, 48000, 3000, phase);
+    for (int i = 0; i < 96; ++i) EXPECT_EQ(whole[i], (i / 24) % 2 == 0 ? 3000 : -3000) << i;
+    phase = 0;
+    FillSquareWave(parts.data(), 37, 1000, 48000, 3000, phase);
+    FillSquareWave(parts.data() + 37, 59, 1000, 48000, 3000, phase);
+    EXPECT_EQ(parts, whole);
+}
+
+TEST(SquareWave, FrequencyMatchesOverOneSecondAndZeroIsSilence) {
+    for (int hz : {1046, 1318, 1568}) {
+        std::vector<std::int16_t> samples(44100);
+        int phase = 0;
+        FillSquareWave(samples.data(), 44100, hz, 44100, 100, phase);
+        int rises = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] > 0;
+        EXPECT_NEAR(rises, hz, 1) << hz;
+    }
+    std::array<std::int16_t, 64> quiet;
+    quiet.fill(7);
+    int phase = 1234;
+    FillSquareWave(quiet.data(), 64, 0, 48000, 3000, phase);
+    for (std::int16_t s : quiet) EXPECT_EQ(s, 0);
+}
+
+TEST(ScreenDump, NonBlankRowsAsUtf8WithTrailingBlanksCut) {
+    std::array<Cell, kConsoleColumns * kConsoleRows> cells;
+    cells.fill(static_cast<Cell>(' ' | 0x1F00));
+    auto put = [&](int column, int row, const std::vector<int>& bytes) {
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            cells[(row - 1) * kConsoleColumns + column - 1 + i] = static_cast<Cell>(bytes[i] | 0x1F00);
+    };
+    put(1, 1, {0xC9, 0xCD, 0xBB});
+    put(3, 5, {'B', 'y', 'e', 0, '!'});
+    put(80, 25, {0xF8});
+    EXPECT_EQ(TextScreenToUtf8(cells.data()),
+              "\u2554\u2550\u2557\n"
+              "  Bye !\n" +
+              std::string(79, ' ') + "\u00B0\n");
+    cells.fill(0x0700);
+    EXPECT_EQ(TextScreenToUtf8(cells.data()), "");
+}
+
+}  // namespace
+}  // namespace platform::sdl

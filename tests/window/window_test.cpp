@@ -1,0 +1,335 @@
+// The real program in a real window: velara runs on an Xvfb X server, gets
+// key presses and mouse clicks through the server (xdotool), and its window
+// is photographed with xwd and looked at cell by cell.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "child_process.h"
+#include "platform/sdl/letterbox.h"
+#include "xwd_image.h"
+
+namespace window_test {
+namespace {
+
+constexpr std::uint32_t kBlue = 0x0000AA;   // PC colour 1, the menu background
+constexpr std::uint32_t kWhite = 0xFFFFFF;  // PC colour 15, the menu text
+
+std::string TempPath(const std::string& name) {
+    return testing::TempDir() + "velara-window-" + std::to_string(getpid()) + "-" + name;
+}
+
+// A private X server on a display number it picks itself.
+class XServer {
+public:
+    bool Start(std::string& error) {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) {
+            error = "pipe";
+            return false;
+        }
+        SpawnOptions options;
+        options.passFd = fds[1];
+        pid_ = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                     EnvironmentWith({}, {}), options);
+        close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            error = "cannot start Xvfb (is the xvfb package installed?)";
+            return false;
+        }
+        // Xvfb writes the display number and a newline once it accepts clients.
+        std::string number;
+        pollfd readable{fds[0], POLLIN, 0};
+        while (number.find('\n') == std::string::npos && poll(&readable, 1, 15000) > 0) {
+            char buffer[16];
+            ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            number.append(buffer, static_cast<std::size_t>(n));
+        }
+        close(fds[0]);
+        if (number.empty() || number.find('\n') == std::string::npos) {
+            error = "Xvfb did not report its display";
+            return false;
+        }
+        display_ = ":" + number.substr(0, number.find('\n'));
+        return true;
+    }
+    ~XServer() { Stop(pid_); }
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+// The program's window on the X server, and what it shows.
+class VelaraWindow {
+public:
+    explicit VelaraWindow(const std::string& display) : env_(EnvironmentWith({}, {"DISPLAY=" + display})) {}
+
+    std::string Tool(const std::vector<std::string>& argv, int& status) {
+        return RunCommand(argv, env_, 10000, status);
+    }
+    bool Tool(const std::vector<std::string>& argv) {
+        int status = 0;
+        Tool(argv, status);
+        return status == 0;
+    }
+
+    // Finds the window by its title and reads its place on the screen.
+    bool Find(int timeoutMs) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            std::string ids = Tool({"xdotool", "search", "--name", "^VELARA$"}, status);
+            if (status == 0 && !ids.empty()) {
+                id_ = ids.substr(0, ids.find('\n'));
+                std::istringstream geometry(Tool({"xdotool", "getwindowgeometry", "--shell", id_}, status));
+                for (std::string line; std::getline(geometry, line);) {
+                    if (line.rfind("X=", 0) == 0) x_ = std::atoi(line.c_str() + 2);
+                    if (line.rfind("Y=", 0) == 0) y_ = std::atoi(line.c_str() + 2);
+                    if (line.rfind("WIDTH=", 0) == 0) width_ = std::atoi(line.c_str() + 6);
+                    if (line.rfind("HEIGHT=", 0) == 0) height_ = std::atoi(line.c_str() + 7);
+                }
+                if (status == 0 && width_ > 0 && height_ > 0) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return false;
+    }
+
+    // Photographs the whole screen and keeps the window's picture: the 4:3
+    // rectangle of the 640x400 text screen.
+    bool Snap(std::string& error) {
+        const std::string path = TempPath("screen.xwd");
+        int status = 0;
+        Tool({"xwd", "-root", "-silent", "-out", path}, status);
+        if (status != 0) {
+            error = "xwd failed";
+            return false;
+        }
+        bool ok = ReadXwd(path, screen_, error);
+        unlink(path.c_str());
+        picture_ = platform::sdl::LetterboxPicture(width_, height_, 640, 400);
+        picture_.x += x_;
+        picture_.y += y_;
+        return ok;
+    }
+
+    // Pixels of one text cell (column 1..80, row 1..25) in the last photograph.
+    template <typename Visit>
+    void ForCellPixels(int column, int row, Visit visit) const {
+        int x0 = picture_.x + (column - 1) * 8 * picture_.width / 640;
+        int x1 = picture_.x + column * 8 * picture_.width / 640;
+        int y0 = picture_.y + (row - 1) * 16 * picture_.height / 400;
+        int y1 = picture_.y + row * 16 * picture_.height / 400;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) visit(x - x0, y - y0, screen_.At(x, y));
+    }
+    int CountInCells(int firstColumn, int lastColumn, int row, std::uint32_t colour) const {
+        int count = 0;
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            ForCellPixels(column, row, [&](int, int, std::uint32_t p) { count += p == colour; });
+        return count;
+    }
+    int CountOtherInCells(int firstColumn, int lastColumn, int row, std::uint32_t colour) const {
+        int count = 0;
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            ForCellPixels(column, row, [&](int, int, std::uint32_t p) { count += p != colour; });
+        return count;
+    }
+    bool CellAll(int column, int row, std::uint32_t colour) const {
+        bool all = true;
+        ForCellPixels(column, row, [&](int, int, std::uint32_t p) { all = all && p == colour; });
+        return all;
+    }
+    // Runs of white along each pixel column (vertical) or row (horizontal)
+    // of a cell, every other pixel blue: the lines of a frame character.
+    bool FrameLines(int column, int row, bool vertical, int runs) const {
+        int x0 = picture_.x + (column - 1) * 8 * picture_.width / 640;
+        int x1 = picture_.x + column * 8 * picture_.width / 640;
+        int y0 = picture_.y + (row - 1) * 16 * picture_.height / 400;
+        int y1 = picture_.y + row * 16 * picture_.height / 400;
+        int outer0 = vertical ? x0 : y0, outer1 = vertical ? x1 : y1;
+        int inner0 = vertical ? y0 : x0, inner1 = vertical ? y1 : x1;
+        for (int a = outer0; a < outer1; ++a) {
+            int count = 0;
+            bool inside = false;
+            for (int b = inner0; b < inner1; ++b) {
+                std::uint32_t p = vertical ? screen_.At(a, b) : screen_.At(b, a);
+                if (p != kWhite && p != kBlue) return false;
+                if (p == kWhite && !inside) ++count;
+                inside = p == kWhite;
+            }
+            if (count != runs) return false;
+        }
+        return true;
+    }
+
+    // Where to point for a driver position of the text-mode mouse (640x200).
+    void DriverToScreen(int driverX, int driverY, int& x, int& y) const {
+        x = picture_.x + (driverX * picture_.width + picture_.width / 2) / 640;
+        y = picture_.y + (driverY * picture_.height + picture_.height / 2) / 200;
+    }
+
+    const std::string& Id() const { return id_; }
+    const platform::sdl::PictureRect& Picture() const { return picture_; }
+
+private:
+    Environment env_;
+    std::string id_;
+    int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
+    RgbImage screen_;
+    platform::sdl::PictureRect picture_;
+};
+
+// Takes photographs until the condition holds (true) or the time is up.
+bool SnapUntil(VelaraWindow& window, int timeoutMs, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::string error;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (window.Snap(error) && condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// Labels of the setup bar on row 22, as the menu centres them.
+constexpr int kTimeFirst = 9, kTimeLast = 12;     // "Time" between columns 2 and 17
+constexpr int kStarsFirst = 24, kStarsLast = 28;  // "Stars" between columns 17 and 33
+
+// Over 1.2 s (more than two blink periods) a label shows in some photographs
+// and is gone in others when it blinks; a steady label is always there.
+void WatchLabels(VelaraWindow& window, bool& timeBlinks, bool& starsBlinks, bool& timeSteady, bool& starsSteady) {
+    int timeShown = 0, starsShown = 0, shots = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    std::string error;
+    while (std::chrono::steady_clock::now() < end) {
+        if (!window.Snap(error)) continue;
+        ++shots;
+        timeShown += window.CountInCells(kTimeFirst, kTimeLast, 22, kWhite) > 0;
+        starsShown += window.CountInCells(kStarsFirst, kStarsLast, 22, kWhite) > 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    timeBlinks = timeShown > 0 && timeShown < shots;
+    starsBlinks = starsShown > 0 && starsShown < shots;
+    timeSteady = shots > 0 && timeShown == shots;
+    starsSteady = shots > 0 && starsShown == shots;
+}
+
+TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
+    XServer server;
+    std::string error;
+    ASSERT_TRUE(server.Start(error)) << error;
+
+    const std::string out = TempPath("stdout.txt"), err = TempPath("stderr.txt");
+    SpawnOptions options;
+    options.stdoutPath = out;
+    options.stderrPath = err;
+    pid_t velara = Spawn({VELARA_PROGRAM},
+                         EnvironmentWith({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                                         {"DISPLAY=" + server.Display(), "VELARA=" VELARA_DATA_DIR,
+                                          "SDL_AUDIODRIVER=dummy"}),
+                         options);
+    ASSERT_GT(velara, 0);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() { Stop(pid); }
+    } reaper{velara};
+
+    VelaraWindow window(server.Display());
+    ASSERT_TRUE(window.Find(20000)) << "no window titled VELARA; stderr: " << ReadFile(err);
+
+    // The title screen comes first; the menu is there when the frame's top
+    // line (double, two runs of white in every pixel column) stands on blue.
+    ASSERT_TRUE(SnapUntil(window, 30000, [&] { return window.FrameLines(10, 1, true, 2); }))
+        << "no main menu; stderr: " << ReadFile(err);
+    EXPECT_TRUE(window.CellAll(1, 1, kBlue)) << "background left of the frame";
+    EXPECT_TRUE(window.CellAll(40, 2, kBlue)) << "background inside the frame";
+    EXPECT_TRUE(window.CellAll(80, 25, kBlue)) << "background right of the frame";
+    EXPECT_TRUE(window.FrameLines(2, 5, false, 2)) << "left double line";
+    EXPECT_TRUE(window.FrameLines(79, 5, false, 2)) << "right double line";
+    EXPECT_TRUE(window.FrameLines(40, 25, true, 2)) << "bottom double line";
+    EXPECT_GT(window.CountInCells(2, 2, 1, kWhite), 0) << "top-left corner";
+    EXPECT_EQ(window.CountInCells(30, 50, 19, kWhite), 0) << "no \"Setup Selections\" yet";
+
+    bool timeBlinks = false, starsBlinks = false, timeSteady = false, starsSteady = false;
+    WatchLabels(window, timeBlinks, starsBlinks, timeSteady, starsSteady);
+    EXPECT_TRUE(timeSteady && starsSteady) << "no item highlighted at first";
+
+    // Tab highlights the first setup item (blinking) under "Setup Selections".
+    ASSERT_TRUE(window.Tool({"xdotool", "windowfocus", "--sync", window.Id()}));
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "Tab"}));
+    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountInCells(30, 50, 19, kWhite) > 0; }))
+        << "\"Setup Selections\" did not appear after Tab";
+    WatchLabels(window, timeBlinks, starsBlinks, timeSteady, starsSteady);
+    EXPECT_TRUE(timeBlinks) << "Time is not highlighted after Tab";
+    EXPECT_TRUE(starsSteady) << "Stars is highlighted too early";
+
+    // A right click is the menu's Tab: the highlight moves on to Stars.
+    int x = 0, y = 0;
+    window.DriverToScreen(320, 100, x, y);
+    ASSERT_TRUE(window.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "3"}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    WatchLabels(window, timeBlinks, starsBlinks, timeSteady, starsSteady);
+    EXPECT_TRUE(starsBlinks) << "a right click did not move the highlight to Stars";
+    EXPECT_TRUE(timeSteady) << "Time still highlighted after the right click";
+
+    // A left click on "Esc to Exit" (right third of row 15) asks to exit;
+    // 'n' declines. The question sits on row 12, blank in the menu.
+    window.DriverToScreen(500, 116, x, y);
+    ASSERT_TRUE(window.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
+    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) > 50; }))
+        << "a left click on \"Esc to Exit\" did not ask to exit";
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "n"}));
+    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) == 0; }))
+        << "the question stayed after 'n'";
+
+    // Esc asks again; 'y' leaves with status 0.
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "Escape"}));
+    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) > 50; }))
+        << "Esc did not ask to exit";
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "y"}));
+    int status = -1;
+    ASSERT_TRUE(WaitExit(velara, 15000, status)) << "velara did not end after Esc, y";
+    EXPECT_EQ(status, 0) << ReadFile(err);
+    // The last text screen (the exit notice) went to the standard output.
+    EXPECT_FALSE(ReadFile(out).empty());
+    unlink(out.c_str());
+    unlink(err.c_str());
+}
+
+TEST(NoDisplay, VelaraSaysSoInOneLineAndExitsWithOne) {
+    const std::string out = TempPath("nodisplay-out.txt"), err = TempPath("nodisplay-err.txt");
+    SpawnOptions options;
+    options.stdoutPath = out;
+    options.stderrPath = err;
+    pid_t velara = Spawn({VELARA_PROGRAM},
+                         EnvironmentWith({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                                         {"VELARA=" VELARA_DATA_DIR}),
+                         options);
+    ASSERT_GT(velara, 0);
+    int status = -1;
+    ASSERT_TRUE(WaitExit(velara, 15000, status));
+    EXPECT_EQ(status, 1);
+    const std::string message = ReadFile(err);
+    ASSERT_FALSE(message.empty());
+    EXPECT_EQ(message.find('\n'), message.size() - 1) << "not one line: " << message;
+    EXPECT_EQ(message.rfind("velara: ", 0), 0u) << message;
+    EXPECT_EQ(ReadFile(out), "");
+    unlink(out.c_str());
+    unlink(err.c_str());
+}
+
+}  // namespace
+}  // namespace window_test
