@@ -2,6 +2,7 @@
 // the exit confirmation and the command shell.
 #include "devices/devices.h"
 #include "frame/records.h"
+#include "frame/settings_file.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -105,9 +106,9 @@ void RunSetupItem(int item) {
         DrawSetupItem(item, 1);
         break;
     case kMapBoundsItem: RunInWindow(9, 7, 56, 16, kFormHint, [] { MapBoundsMenu(); }); break;
-    case kMenuSaveItem: RunInWindow(5, 7, 76, 13, "", [] { MenuSaveItem(); }); break;
+    case kMenuSaveItem: RunInWindow(5, 7, 76, 13, "", [] { SaveMenuFile(); }); break;
     case kRestoreItem:
-        RunInWindow(5, 7, 76, 13, "", [] { RestoreItem(); });
+        RunInWindow(5, 7, 76, 13, "", [] { LoadMenuFile(0); });
         DrawMenuScreen();
         DrawSetupItem(item, 1);
         break;

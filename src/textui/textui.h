@@ -74,6 +74,3 @@ void MapBoundsMenu();
 void SizeObjectsMenu(int left, int right);
 // The program-information window (key 'I').
 void ShowProgramInfo();
-// Menu Save and Restore, inside their windows.
-void MenuSaveItem();
-void RestoreItem();
