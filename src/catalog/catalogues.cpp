@@ -1,0 +1,132 @@
+// The start-up loading of the comet file and the star file, with its progress
+// lines on the title screen, and the reading back of single records.
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "catalog/comet_file.h"
+#include "catalog/starfile.h"
+#include "devices/devices.h"
+#include "frame/program.h"
+#include "platform/adapter.h"
+#include "platform/clock.h"
+
+double brightestMagnitude = 99.0;
+double dimmestMagnitude = -99.0;
+
+namespace {
+
+std::string starFilePathInUse;  // the path given to LoadCatalogues
+
+constexpr std::size_t kReserveBytes = 30000;
+constexpr int kPauseMs = 3000;
+constexpr int kNotFoundColour = 12, kReadingColour = 11, kCountColour = 10;
+
+// The progress lines: stroked font, horizontal, 9/16 scale, centred on the
+// screen's middle column; every line sits 15 pixels higher on the CGA driver.
+void DrawProgressLine(int y, int vertical, const char* text, int colour) {
+    if (screenInfo.driver == platform::kCga) y -= 15;
+    DrawText(screenInfo.maxX / 2, y, text, 1, vertical, 1, 0, 9, 16, colour);
+}
+constexpr int kAlignTop = 2, kAlignBottom = 0;
+
+int NotFoundY() { return screenInfo.maxY / 3 * 2; }
+int ReadingY() { return screenInfo.maxY / 3 * 2 - 5; }
+int CometsY() { return screenInfo.maxY / 3 * 2 - 10; }
+int ObjectsY() { return screenInfo.maxY / 4 * 3 - 15; }
+
+// A sentinel for the (unlikely) case that not even the empty list can be had.
+StarRecord fallbackSentinel;
+
+std::vector<unsigned char> ReadRest(std::FILE* file) {
+    std::vector<unsigned char> bytes;
+    unsigned char chunk[kStarFileRecordSize * 256];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    return bytes;
+}
+
+// Ends the program when the revision is out of range (or missing: a file too
+// short to hold one is reported as revision 0.00).
+void CheckRevision(std::FILE* file, const char* starFilePath, float& revision) {
+    unsigned char header[kStarFileHeaderSize];
+    std::size_t got = std::fread(header, 1, sizeof header, file);
+    if (!ReadStarFileRevision(header, got, revision)) revision = 0.0f;
+    const double widened = revision;
+    if (widened >= kStarFileRevision && widened <= kNewestStarFileRevision) return;
+    std::fclose(file);
+    CloseGraphics();
+    std::fprintf(stderr, "%s NOT compatible with this version\n", starFilePath);
+    std::fprintf(stderr, "Your version:%1.2f  You need:%1.2f\n", widened, kStarFileRevision);
+    std::fflush(stderr);
+    ExitProgram(-999);
+}
+
+}  // namespace
+
+StarRecord* LoadCatalogues(const char* cometFilePath, const char* starFilePath, int& starCount,
+                           int quickStart, double magnitudeLimit, int maxStars) {
+    LoadCometFile(cometFilePath);
+    starFilePathInUse = starFilePath;
+
+    // Held while the star file is read, so the list never takes the last of
+    // the memory that was free when loading began.
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[kReserveBytes]);
+
+    starCount = 0;
+    StarRecord* list = nullptr;
+    char text[96];
+    std::FILE* file = std::fopen(starFilePath, "rb");
+    if (!file) {
+        DrawProgressLine(NotFoundY(), kAlignTop, "STARFILE. not found", kNotFoundColour);
+        Beep(5);
+        list = new (std::nothrow) StarRecord;
+    } else {
+        float revision = 0.0f;
+        CheckRevision(file, starFilePath, revision);
+        if (magnitudeLimit != kNoMagnitudeLimit)
+            std::snprintf(text, sizeof text, "Reading STARFILE. > %1.2lf (Rev %1.1f)", magnitudeLimit,
+                          double(revision));
+        else
+            std::snprintf(text, sizeof text, "Reading STARFILE. (Rev %1.1f)", double(revision));
+        DrawProgressLine(ReadingY(), kAlignTop, text, kReadingColour);
+        std::snprintf(text, sizeof text, "%d Comets Loaded", cometCount);
+        DrawProgressLine(CometsY(), kAlignBottom, text, kCountColour);
+
+        std::vector<unsigned char> records = ReadRest(file);
+        std::fclose(file);
+        StarListLoad load = LoadStarRecords(records.data(), records.size(), magnitudeLimit, maxStars);
+        if (load.outOfMemory) Beep(3);
+        list = load.head;
+        starCount = load.count;
+        brightestMagnitude = load.brightest;
+        dimmestMagnitude = load.dimmest;
+
+        std::snprintf(text, sizeof text, "%d Objects Loaded", starCount);
+        DrawProgressLine(ObjectsY(), kAlignTop, text, kCountColour);
+    }
+    if (!list) {
+        list = &fallbackSentinel;
+        list->next = nullptr;
+    }
+
+    if (!quickStart) platform::SleepMs(kPauseMs);
+    return list;
+}
+
+int ReadStarFileRecord(int n, StarFileRecord& record) {
+    if (n < 0) return -1;
+    std::FILE* file = std::fopen(starFilePathInUse.c_str(), "rb");
+    if (!file) return -1;
+    unsigned char bytes[kStarFileRecordSize];
+    long offset = long(kStarFileHeaderSize) + long(kStarFileRecordSize) * n;
+    bool whole = std::fseek(file, offset, SEEK_SET) == 0 &&
+                 std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
+    std::fclose(file);
+    if (!whole) return -1;
+    DecodeStarFileRecord(bytes, record);
+    return 0;
+}
