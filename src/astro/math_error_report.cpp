@@ -1,5 +1,6 @@
 // The text-screen report of a maths error: the message, a wait for a key.
 #include "astro/math_errors.h"
+#include "devices/devices.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 
@@ -10,6 +11,5 @@ void ShowMathErrorMessage(const MathError&)
     platform::StdoutWrite(" If problem is reproducable, please send me the details.\n");
     platform::StdoutWrite("\n\nPress a key\n");
     platform::ReadKey();
-    // The text cursor comes back for the user.
-    platform::SetCursorShape(14, 15);
+    SetTextCursor(1);
 }

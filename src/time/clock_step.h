@@ -31,3 +31,7 @@ void StepClock(int& month, int& day, int& year, int& hour, int& minute, int& sec
 // "Updating: " and the mode's text ("Real Time", "10 Minutes", "-1 Day").
 // The buffer is shared: the next call overwrites it.
 const char* UpdateLabel(UpdateMode mode, UpdateRate rate);
+
+// Draws the UpdateLabel text on a graphics display: centred at the bottom
+// edge (x = maxX / 2, y = maxY), default font at half scale, colour 8.
+void DrawUpdateLabel(UpdateMode mode, UpdateRate rate);

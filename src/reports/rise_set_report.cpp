@@ -1,0 +1,137 @@
+// Display 8: phase, magnitude, rising and setting in civil time, up now, time up.
+#include "astro/angles.h"
+#include "astro/planets.h"
+#include "astro/rise_set.h"
+#include "platform/console.h"
+#include "reports/report_header.h"
+#include "reports/reports.h"
+#include "time/civil_time.h"
+#include "time/format.h"
+
+namespace {
+
+constexpr char kUpArrow = '\x18';
+constexpr double kSunRadiusHours = 1.0 / 30.0;  // two minutes for the Sun's disc
+
+// The civil date of the report's instant and what the rows derive from it.
+struct CivilDay {
+    int month, day, year;
+    double zoneOffset;   // Z: civil time = UT - Z, modulo 24; in (0, 24]
+    DayNumber noon;      // the civil date at 12:00, as a day number
+    double now;          // civil time of the instant (hours)
+};
+
+CivilDay CivilDayOf(const ReportClock& clock, int timeZone)
+{
+    CivilDay c{};
+    int hour;
+    c.now = UtToLocal(clock.month, clock.day, clock.year, clock.hour, clock.minute, clock.second,
+                      timeZone, c.month, c.day, c.year, hour);
+    c.zoneOffset =
+        ReduceModulo(timeZone - IsDaylightTime(c.month, c.day, c.year) + 24.0, 24.0);
+    c.noon = ToDayNumber(c.month, c.day, c.year, 12, 0, 0);
+    return c;
+}
+
+// Rising or setting refined once: the body's position at the UT hour of the
+// first estimate, then the event again for that hour. The Moon moves fast
+// enough that its position is taken on the next day when the event falls
+// there; the others use the civil date. Returns the refined (rise, set).
+void RefineEvent(BodyId body, const CivilDay& civil, double estimate, double latitude,
+                 double longitude, double& ra, double& dec, double& rise, double& set)
+{
+    const int eventDay = civil.day + (estimate < civil.zoneOffset ? 1 : 0);
+    const int eventHour = static_cast<int>(estimate);
+    const DayNumber at = ToDayNumber(civil.month, eventDay, civil.year, eventHour, 0, 0);
+    const DayNumber positionAt =
+        body == kMoon ? at : ToDayNumber(civil.month, civil.day, civil.year, eventHour, 0, 0);
+    double phase;
+    ReportBodyPosition(body, positionAt, ra, dec, phase);
+    RiseSetTimes(ra, dec, latitude, longitude, at, rise, set);
+}
+
+void WriteRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double latitude,
+                     double longitude)
+{
+    double ra, dec, phase;
+    ReportBodyPosition(body, day, ra, dec, phase);
+    PrintBodyShortName(body);
+    platform::ConsoleWrite("        ");
+    if (body == kSun) {
+        platform::ConsolePrintf("180.0%c", kDegreeSign);
+    } else {
+        platform::ConsolePrintf("%5.1lf%c", phase, kDegreeSign);
+    }
+    platform::ConsolePrintf("  %5.1lf", VisualMagnitude(body, day));
+
+    double rise, set;
+    RiseSetTimes(ra, dec, latitude, longitude, civil.noon, rise, set);
+    RefineEvent(body, civil, rise, latitude, longitude, ra, dec, rise, set);
+    if (rise < -99.0) {
+        platform::ConsoleWrite("      Never Rises              ");
+        PrintClockTime(0.0);
+        platform::ConsoleWrite("\n\r");
+        return;
+    }
+    if (rise > 99.0) {
+        platform::ConsolePrintf("       Never Sets      %c       ", kUpArrow);
+        PrintClockTime(24.0);
+        platform::ConsoleWrite("\n\r");
+        return;
+    }
+    double r = rise - civil.zoneOffset;
+    if (body == kSun) r -= kSunRadiusHours;
+    r = ReduceModulo(r + 24.0, 24.0);
+    platform::ConsoleWrite("     ");
+    PrintClockTime(r);
+
+    // Setting: from the noon estimate again, with the position of the rising.
+    RiseSetTimes(ra, dec, latitude, longitude, civil.noon, rise, set);
+    RefineEvent(body, civil, set, latitude, longitude, ra, dec, rise, set);
+    double s = set - civil.zoneOffset;
+    if (body == kSun) s += kSunRadiusHours;
+    s = ReduceModulo(s + 2400.0, 24.0);
+    platform::ConsoleWrite("     ");
+    PrintClockTime(s);
+
+    const double now = civil.now;
+    if (s > r) {
+        platform::ConsolePrintf(r < now && now < s ? "   %c" : "    ", kUpArrow);
+    } else if (r > s) {
+        platform::ConsolePrintf(now > r || now < s ? "   %c" : "    ", kUpArrow);
+    }
+    const double total = s > r ? s - r : 24.0 - r + s;
+    platform::ConsoleWrite("       ");
+    PrintClockTime(total);
+    platform::ConsoleWrite("\n\r");
+}
+
+void WriteRiseSetTable(const int showBody[kBodySlots], const ReportClock& clock, int timeZone,
+                       double latitude, double longitude)
+{
+    const DayNumber day = ReportDayNumber(clock);
+    const CivilDay civil = CivilDayOf(clock, timeZone);
+    platform::ConsoleWrite("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
+    WriteRule(64);
+    platform::ConsoleWrite("\n\r\n\r");
+    for (BodyId body = kSun; body <= kMoon; ++body) {
+        if (showBody[body] != 1) continue;
+        platform::SetTextColour(ReportBodyColours[body]);
+        if (body == kEarth) continue;
+        WriteRiseSetRow(body, day, civil, latitude, longitude);
+    }
+}
+
+}  // namespace
+
+void RiseSetReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
+                   int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
+                   UpdateRate updateRate, double latitude, double longitude)
+{
+    const ReportClock start{utMonth, utDay, utYear, utHour, minute, second};
+    RunReportCycle(start, timeZone, updateMode, updateRate, "\n\r\n\r\n\r\n\r",
+                   [&](const ReportClock& clock) {
+                       WriteReportHeader(clock, timeZone, updateMode, updateRate, false);
+                       WriteRiseSetTable(showBody, clock, timeZone, latitude, longitude);
+                   });
+}

@@ -1,0 +1,81 @@
+#include "time/report_cycle.h"
+
+#include "devices/devices.h"
+#include "frame/records.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "time/civil_time.h"
+
+namespace {
+
+void WriteInColour(int colour, const char* text)
+{
+    platform::SetTextColour(colour);
+    platform::ConsoleWrite(text);
+}
+
+}  // namespace
+
+void ShowUpdatePrompt()
+{
+    WriteInColour(14, "Press any Key ");
+    WriteInColour(10, "(L)");
+    WriteInColour(14, " to Update  ( A-Auto Update ");
+    WriteInColour(10, "(R)");
+    WriteInColour(14, ", Escape-Quit ");
+    WriteInColour(10, "(L-R)");
+    WriteInColour(14, " ) ...");
+}
+
+void ShowStopPrompt()
+{
+    WriteInColour(14, "Press any Key ");
+    WriteInColour(10, "(ANY)");
+    WriteInColour(14, " to STOP Auto Updating");
+}
+
+void RunReportCycle(ReportClock clock, int timeZone, UpdateMode mode, UpdateRate rate,
+                    const char* lineBreaks, const std::function<void(const ReportClock&)>& writePass)
+{
+    bool autoUpdate = false;
+    SetTextCursor(0);
+    for (;;) {
+        platform::GotoXY(1, 1);
+        platform::SetTextColour(7);
+        if (mode == kUpdateSystemClock) {
+            ReadSystemClock(timeZone, clock.month, clock.day, clock.year, clock.hour,
+                            clock.minute, clock.second);
+        }
+        writePass(clock);
+        if (mode != kUpdateSystemClock) {
+            StepClock(clock.month, clock.day, clock.year, clock.hour, clock.minute, clock.second,
+                      mode, rate);
+        }
+        if (autoUpdate) {
+            if (platform::KeyWaiting()) {
+                platform::ReadKey();  // stops auto update; not taken as a command
+                autoUpdate = false;
+            } else if (programState.mousePresent && MouseButtons() != 0) {
+                autoUpdate = false;
+            } else {
+                platform::ConsoleWrite(lineBreaks);
+                ShowStopPrompt();
+                platform::FrameTick();  // one pass is one frame of an animated screen
+            }
+        }
+        if (!autoUpdate) {
+            platform::ConsoleWrite(lineBreaks);
+            ShowUpdatePrompt();
+            const int answer = WaitKeyOrMouse();
+            platform::ConsoleWrite("\r");
+            platform::ClearToLineEnd();
+            if (answer == 'A' || answer == 'a' || answer == kRightButton) {
+                autoUpdate = true;
+            } else if (answer == 27 || answer == kLeftButton + kRightButton) {
+                break;
+            }
+        }
+    }
+    SetTextCursor(1);
+}

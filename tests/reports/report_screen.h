@@ -1,0 +1,66 @@
+// A scripted stand-in for the PC behind the reports: a fixed wall clock, keys
+// handed out when the program waits or at chosen frames, and the text screen
+// read back as lines.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/records.h"
+#include "platform/backend.h"
+
+class ReportBackend : public platform::Backend {
+public:
+    // Keys given, one list per blocking wait, in order; Esc once they run out.
+    std::vector<std::vector<int>> keysPerWait;
+    // Keys pushed at the end of the given frame (1-based) of auto update.
+    std::map<int, std::vector<int>> keysAtFrame;
+    platform::WallClock wallClock;
+    int wallClockStepSeconds = 0;  // added to the wall clock at every wait
+    // The text screen at every blocking wait and at every frame.
+    std::vector<std::string> screensAtWait;
+    std::vector<std::string> screensAtFrame;
+    int frames = 0;
+    int waits = 0;
+
+    void Pump(bool blocking) override;
+    void FrameTick() override;
+    void ModeChanged() override {}
+    platform::WallClock Now() override { return wallClock; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void Sleep(int) override {}
+    void Tone(int) override {}
+    int RunShell() override { return 0; }
+    void Finish(int) override {}
+};
+
+// Installs a ReportBackend on a cleared 80x25 text screen, with the U.S. DST
+// rule and no mouse; restores the records and removes the backend afterwards.
+class ReportTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ReportBackend backend;
+    int allBodies[kBodySlots] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
+private:
+    StartOptions savedOptions_;
+    ProgramState savedState_;
+};
+
+// The 25 rows of a screen text as code page 437 bytes, trailing blanks cut.
+std::vector<std::string> ScreenLines();
+std::vector<std::string> SplitLines(const std::string& screen);
+// The foreground colour of the first cell of a row (1-based).
+int RowColour(int row);
+// The row (1-based) of the current screen whose text starts with the prefix, or 0.
+int FindRow(const std::string& prefix);
+// The whole screen, one line per row.
+std::string ScreenText();
+// A screen text with the two graphic characters used by the reports shown
+// as UTF-8 (the degree sign and the up arrow), for reference files.
+std::string ToUtf8(const std::string& screen);
+// Compares a screen with the reference file of that name; on a difference
+// writes the screen beside it as NAME.actual and fails.
+void ExpectMatchesReference(const std::string& screen, const std::string& name);
