@@ -1,6 +1,6 @@
 // A small program on the window backend for trying it by hand: a blue text
-// screen with a double frame; keys are echoed as codes, Tab opens a graphics
-// screen and back, Esc ends with status 0.
+// screen with a double frame; keys are echoed as codes, b beeps, Tab opens a
+// graphics screen and back, Esc ends with status 0.
 #include <cstdio>
 #include <string>
 
@@ -35,6 +35,11 @@ int main() {
         GotoXY(10, 10);
         ConsolePrintf("key %3d  ", key);
         if (key == 27) ExitProcess(0);
+        if (key == 'b') {
+            SpeakerTone(1046);
+            Delay(200);
+            SpeakerOff();
+        }
         if (key == 9) {
             OpenGraphics(kVga, kVgaHi);
             SetColour(14);

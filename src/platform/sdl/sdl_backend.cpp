@@ -133,6 +133,9 @@ bool SdlBackendImpl::Open(std::string& error) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     MouseAttach(true);
+    // Opened now rather than at the first beep, whose 25 ms notes would be
+    // cut short by the time an output takes to open.
+    speaker_.Open();
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/sdl/square_wave.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 
 namespace platform::sdl {
 
@@ -27,6 +30,22 @@ SquareWaveSpeaker::~SquareWaveSpeaker() { Close(); }
 bool SquareWaveSpeaker::Open() {
     if (tried_) return device_ != 0;
     tried_ = true;
+    // Sound libraries complain on stderr when a machine has no sound card;
+    // the program's error stream is for the program's own messages.
+    std::fflush(stderr);
+    int savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
+    if (quiet >= 0) close(quiet);
+    bool opened = OpenDevice();
+    if (savedStderr >= 0) {
+        dup2(savedStderr, STDERR_FILENO);
+        close(savedStderr);
+    }
+    return opened;
+}
+
+bool SquareWaveSpeaker::OpenDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = 48000;

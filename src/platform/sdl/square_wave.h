@@ -13,8 +13,8 @@ namespace platform::sdl {
 void FillSquareWave(std::int16_t* samples, int count, int frequencyHz, int sampleRate,
                     std::int16_t amplitude, int& phase);
 
-// Opens the default audio output on first use; without one the tone is
-// silently dropped (the speaker is a nicety, never a reason to fail).
+// The default audio output; without one the tone is silently dropped (the
+// speaker is a nicety, never a reason to fail).
 class SquareWaveSpeaker {
 public:
     SquareWaveSpeaker() = default;
@@ -22,7 +22,9 @@ public:
     SquareWaveSpeaker(const SquareWaveSpeaker&) = delete;
     SquareWaveSpeaker& operator=(const SquareWaveSpeaker&) = delete;
 
-    bool Open();              // false when no audio output could be opened
+    // Opens the output once (SetTone also opens it on first use); false when
+    // there is none.
+    bool Open();
     void SetTone(int frequencyHz);
     void Close();
 
@@ -30,6 +32,7 @@ public:
     static constexpr std::int16_t kAmplitude = 3000;
 
 private:
+    bool OpenDevice();
     static void Callback(void* self, std::uint8_t* stream, int length);
 
     std::uint32_t device_ = 0;
