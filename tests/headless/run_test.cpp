@@ -94,6 +94,20 @@ int Devices(int, char**, char**) {
     }
 }
 
+// A graphics display with a label, left with Esc for a text screen that
+// waits for a key and ends with its code.
+int GraphicsDisplay(int, char**, char**) {
+    OpenGraphics(kVga, kVgaHi);
+    SetColour(14);
+    OutTextXY(100, 100, "Sky Map");
+    for (bool leave = false; !leave; FrameTick()) {
+        while (KeyWaiting()) leave = ReadKey() == kKeyEsc;
+    }
+    CloseGraphics();
+    ConsoleWrite("menu");
+    return ReadKey();
+}
+
 int breaks = 0;
 // The interrupt key's handler of the program: shows a message, waits 3 s the
 // first time only, and ends as the interrupt key does.
@@ -202,6 +216,23 @@ TEST_F(RunTest, AWaitInAnAnimationGivesUpAfter1000Frames) {
         << errors;
     EXPECT_EQ(Run("wait \"frame 2\"\n", Animator), headless::kScriptFailed);
     EXPECT_NE(errors.find("script:1: the program still runs after the last line"), std::string::npos) << errors;
+}
+
+TEST_F(RunTest, GraphicsTextsAreWaitedForAndThePictureIsSnapped) {
+    EXPECT_EQ(Run("wait \"Sky Map\"\n"
+                  "snap sky.png\n"
+                  "keys <Esc>\n"
+                  "wait \"menu\"\n"
+                  "keys m\n"
+                  "expect-exit 109\n",
+                  GraphicsDisplay),
+              'm')
+        << errors;
+    const std::string png = Slurp(out + "/sky.png");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));  // 640 x 480
+    EXPECT_EQ(Run("wait \"Sky Map!\"\n", GraphicsDisplay), headless::kScriptFailed);
+    EXPECT_NE(errors.find("within 1000 frames"), std::string::npos) << errors;
 }
 
 TEST_F(RunTest, ClicksAreHeldUntilAPollingLoopHasReadThem) {
