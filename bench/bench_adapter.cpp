@@ -42,10 +42,7 @@ void BM_OutTextTriplex(benchmark::State& state) {
     SetUserCharSize(static_cast<int>(state.range(0)), 8, static_cast<int>(state.range(0)), 8);
     SetTextJustify(kCentreText, kTopText);
     SetColour(3);
-    for (auto _ : state) {
-        OutTextXY(320, 5, "Version 14.11");
-        ClearDevice();
-    }
+    for (auto _ : state) OutTextXY(320, 5, "Version 14.11");  // redrawn in place
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_OutTextTriplex)->Arg(7)->Arg(28);
