@@ -60,13 +60,18 @@ public:
     platform::WallClock Now() override { return {}; }
     std::int64_t MonotonicMs() override { return now_; }
     void Sleep(int milliseconds) override { now_ += milliseconds; }
-    void Tone(int) override {}
+    void Tone(int frequencyHz) override
+    {
+        if (frequencyHz == 1046) ++beeps_;  // the first note of each beep
+    }
+    int Beeps() const { return beeps_; }
     int RunShell() override { return 0; }
     void Finish(int) override {}
 
 private:
     std::deque<int> inputs_;
     std::int64_t now_ = 0;
+    int beeps_ = 0;
     bool held_ = false;  // a click's buttons are down until the program reads them
 };
 
