@@ -155,10 +155,9 @@ void CloseGraphics() {
     if (Backend* backend = CurrentBackend()) backend->ModeChanged();
 }
 
-bool GraphicsOpen() {
-    CheckBreak();
-    return state.open;
-}
+// A plain query without the break check: the console, the mouse driver and
+// the backends ask it from inside their own work.
+bool GraphicsOpen() { return state.open; }
 
 int MaxX() {
     CheckBreak();

@@ -66,7 +66,7 @@ int OpenGraphics(int driver, int mode);
 // Back to 80x25 colour text mode with a cleared text screen (as the hardware
 // mode switch did); does nothing harmful when graphics are not open.
 void CloseGraphics();
-bool GraphicsOpen();
+bool GraphicsOpen();  // no break check: also read by the devices and backends
 
 // Facts of the current (or last opened) mode.
 int MaxX();
