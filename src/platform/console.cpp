@@ -321,6 +321,11 @@ void CursorPosition(int& column, int& row) {
 
 bool CursorShown() { return (console.cursorStart & kHiddenCursorBit) == 0; }
 
+void CursorScanLines(int& startLine, int& endLine) {
+    startLine = console.cursorStart;
+    endLine = console.cursorEnd;
+}
+
 std::uint64_t ConsoleGeneration() { return console.generation; }
 
 void StandardColourRgb(int colour, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b) {

@@ -71,6 +71,7 @@ void StderrWrite(const char* text);
 const Cell* ConsoleCells();          // 80 * 25 cells, row by row
 void CursorPosition(int& column, int& row);  // absolute, 1-based
 bool CursorShown();
+void CursorScanLines(int& startLine, int& endLine);  // as GetCursorShape, without the break check
 std::uint64_t ConsoleGeneration();   // increases whenever a cell or the cursor changes
 // The standard RGB of PC colour 0..15.
 void StandardColourRgb(int colour, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);

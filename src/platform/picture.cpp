@@ -1,4 +1,6 @@
-// Renders the screen for presentation; used by both backends.
+// Renders the screen for presentation; used by both backends. It reads the
+// devices only through their read access (no break check, no polling), as it
+// runs inside the backends' own work.
 #include "platform/picture.h"
 
 #include <algorithm>
@@ -58,7 +60,7 @@ void RenderText(std::vector<std::uint32_t>& xrgb, int& width, int& height, bool 
     int mouseColumn = -1, mouseRow = -1;
     if (MouseCursorShown()) {
         int mx = 0, my = 0;
-        MousePosition(mx, my);
+        MouseCursorPlace(mx, my);
         mouseColumn = std::clamp(mx / kMouseUnitsPerCell, 0, kConsoleColumns - 1);
         mouseRow = std::clamp(my / kMouseUnitsPerCell, 0, kConsoleRows - 1);
     }
@@ -67,7 +69,7 @@ void RenderText(std::vector<std::uint32_t>& xrgb, int& width, int& height, bool 
         CursorPosition(cursorColumn, cursorRow);
         --cursorColumn;
         --cursorRow;
-        GetCursorShape(cursorStart, cursorEnd);
+        CursorScanLines(cursorStart, cursorEnd);
         cursorStart = std::max(cursorStart, 0);
         cursorEnd = std::min(cursorEnd, kCellHeight - 1);
     }
