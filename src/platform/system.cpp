@@ -70,6 +70,8 @@ int RunShell() {
     return detail::ActiveBackend().RunShell();
 }
 
+int CoprocessorKind() { return 3; }
+
 void FrameTick() {
     detail::TestBreak();
     detail::ActiveBackend().FrameTick();

@@ -23,6 +23,10 @@ void CheckBreak();          // the break check of every platform call
 // the program and waits for it. Returns its exit status, or -1.
 int RunShell();
 
+// The kind of floating-point coprocessor: 0 none, 1 8087, 2 80287, 3 80387.
+// Floating point is built into every processor this runs on: always 3.
+int CoprocessorKind();
+
 // Called once at the end of each frame of an animated display: presents the
 // picture and, when pacing is on, waits for the next display refresh.
 void FrameTick();
