@@ -233,6 +233,7 @@ TEST_F(RunTest, GraphicsTextsAreWaitedForAndThePictureIsSnapped) {
     EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));  // 640 x 480
     EXPECT_EQ(Run("wait \"Sky Map!\"\n", GraphicsDisplay), headless::kScriptFailed);
     EXPECT_NE(errors.find("within 1000 frames"), std::string::npos) << errors;
+    EXPECT_EQ(Slurp(out + "/failure.txt"), "graphics texts shown:\nSky Map\n");
 }
 
 TEST_F(RunTest, ClicksAreHeldUntilAPollingLoopHasReadThem) {
@@ -250,6 +251,7 @@ TEST_F(RunTest, ClicksAreHeldUntilAPollingLoopHasReadThem) {
     EXPECT_NE(errors.find("script:8: wait \"never shown\": the text was not shown within 1000 frames"),
               std::string::npos)
         << errors;
+    EXPECT_EQ(Line(Slurp(out + "/failure.txt"), 2), "buttons 4 at 336,64");
 }
 
 TEST_F(RunTest, WithoutAMouseResetAnswersMinusOne) {

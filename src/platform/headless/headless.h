@@ -38,7 +38,9 @@
 // when relative. With an output directory, the printer's bytes go to
 // printer.prn there (whatever printer path the program sets) and the tones
 // to beeps.log: one line per tone, its frequency in Hz and how long it
-// sounded in milliseconds of virtual time.
+// sounded in milliseconds of virtual time. A failed run also leaves
+// failure.txt there: the text screen with its attributes, or the graphics
+// texts shown.
 #pragma once
 
 #include <functional>

@@ -9,6 +9,7 @@
 
 #include "platform/adapter.h"
 #include "platform/break_state.h"
+#include "platform/cp437_unicode.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/picture.h"
@@ -208,6 +209,21 @@ void HeadlessBackend::Fail(const std::string& why) {
         where += ":" + std::to_string(lines_.back().number);
     }
     std::fprintf(stderr, "velara-script: %s: %s\n", where.c_str(), why.c_str());
+    if (!options_.outDir.empty()) {
+        // What the program showed, to see why.
+        const std::string path = CapturePath("failure.txt");
+        std::ofstream out(path, std::ios::binary);
+        if (platform::GraphicsOpen()) {
+            out << "graphics texts shown:\n";
+            for (const char* shown : platform::ShownTexts()) {
+                for (const char* c = shown; *c; ++c) out << platform::Cp437ToUtf8(static_cast<std::uint8_t>(*c));
+                out << '\n';
+            }
+        } else {
+            out << TextScreenUtf8(true);
+        }
+        std::fprintf(stderr, "velara-script: the screen at the failure is in %s\n", path.c_str());
+    }
     End(kScriptFailed);
 }
 
