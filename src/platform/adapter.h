@@ -97,7 +97,8 @@ void Line(int x1, int y1, int x2, int y2);   // current colour, end points inclu
 void Rectangle(int left, int top, int right, int bottom);
 void Bar(int left, int top, int right, int bottom);  // filled with the fill colour, no outline
 // Circle of the given radius along x; the y radius is corrected for the pixel
-// aspect (radius * xAspect / yAspect), so it looks round on the 4:3 picture.
+// aspect (radius * xAspect / yAspect, rounded), so it looks round on the 4:3
+// picture. Radii above 65535 draw nothing.
 void Circle(int x, int y, int radius);
 // Fills the region containing (x, y) with the fill colour, up to pixels of the
 // border colour (only that colour stops the fill) and the viewport edges.

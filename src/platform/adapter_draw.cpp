@@ -68,10 +68,12 @@ void EllipseAbsolute(long long cx, long long cy, long long rx, long long ry, std
         LineAbsolute(cx - rx, cy, cx + rx, cy, colour);
         return;
     }
-    const long long rx2 = rx * rx, ry2 = ry * ry;
+    // 128-bit decision values: the products of squared radii outgrow 64 bits.
+    using Wide = __int128;
+    const Wide rx2 = Wide{rx} * rx, ry2 = Wide{ry} * ry;
     long long x = 0, y = ry;
-    long long dx = 0, dy = 2 * rx2 * y;
-    long long d = 4 * ry2 - 4 * rx2 * ry + rx2;
+    Wide dx = 0, dy = 2 * rx2 * y;
+    Wide d = 4 * ry2 - 4 * rx2 * ry + rx2;
     while (dx < dy) {
         PlotFour(cx, cy, x, y, colour);
         ++x;
@@ -105,6 +107,10 @@ void EllipseAbsolute(long long cx, long long cy, long long rx, long long ry, std
 
 using adapter_detail::Rect;
 using adapter_detail::state;
+
+namespace {
+constexpr int kMaxRadius = 65535;
+}
 
 void PutPixel(int x, int y, int colour) {
     CheckBreak();
@@ -165,7 +171,9 @@ void Bar(int left, int top, int right, int bottom) {
 
 void Circle(int x, int y, int radius) {
     CheckBreak();
-    if (radius < 0) return;
+    // The classic interface took 16-bit radii; larger ones would overflow
+    // the ellipse's decision values and are refused.
+    if (radius < 0 || radius > kMaxRadius) return;
     int xAspect = 0, yAspect = 0;
     GetAspectRatio(xAspect, yAspect);
     const long long rx = radius;
