@@ -1,0 +1,67 @@
+// The state of one run of a sky display and the steps of its frame (inside
+// the sky module only).
+#pragma once
+
+#include "frame/records.h"
+#include "sky/projections.h"
+#include "sky/sky_view.h"
+#include "time/calendar.h"
+
+struct SkyViewLoop {
+    // Arguments of the view.
+    SkyViewKind kind = kHorizonView;
+    StarRecord* starList = nullptr;
+    const int* showBody = nullptr;
+    double longitude = 0.0;
+    double latitude = 0.0;
+    double* viewAzimuth = nullptr;
+    int trails = 0;
+    int timeZone = 0;
+    int month = 1, day = 1, year = 1990, hour = 0, minute = 0, second = 0;
+    int updateMode = 0;
+    int updateRate = 1;
+    int enlarge = 0;
+    MapEdges edges;  // working copy of the Sky Map edges
+
+    // Loop state.
+    int redrawPending = 1;
+    int firstFrame = 1;
+    int pickPending = 0;
+    int printPending = 0;
+    int panAxis = 1;
+    bool leave = false;
+    int bodyX[kBodySlots] = {};
+    int bodyY[kBodySlots] = {};
+    double bodyPhase[kBodySlots] = {};
+
+    // The frame's instant.
+    DayNumber dayNumber = 0.0;
+    double utHours = 0.0;
+    int localMonth = 1, localDay = 1, localYear = 1990, localHour = 0;
+    double shownHours = 0.0;  // civil hours, or minus the local sidereal time
+};
+
+// The time line shows local sidereal time instead of civil time; kept for
+// the whole run.
+extern int siderealShown;
+
+// Step 2 of a frame: the instant from the clock copy (read from the
+// computer's clock first when readClock and the update mode is 0).
+void ComputeFrameTime(SkyViewLoop& loop, bool readClock);
+// The time line's kind: 2 without trails; with trails 1 on the first frame
+// after a redraw (clearing the flag when clearFirst), else 3.
+int TimeLineKind(SkyViewLoop& loop, bool clearFirst);
+// Asks for a redraw at the start of the next frame.
+void RequestRedraw(SkyViewLoop& loop);
+
+// Reads the mouse and the keyboard once; 0 when nothing happened.
+int PollInputCode(const SkyViewLoop& loop);
+// Acts on an input code (keys and button combinations).
+void ActOnInput(SkyViewLoop& loop, int code);
+
+// Per-object steps: erase the previous symbol, draw the new one.
+void PlotSkyBodies(SkyViewLoop& loop);
+void PlotSkyStar(SkyViewLoop& loop, StarRecord& star);
+void PlotSkyComets(SkyViewLoop& loop);
+// Forgets every stored position (bodies, stars, comets).
+void ForgetPlottedPositions(SkyViewLoop& loop);
