@@ -2,6 +2,7 @@
 // and the display chosen, until the user leaves.
 #include "frame/program.h"
 
+#include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/displays.h"
 #include "frame/options.h"
@@ -34,8 +35,12 @@ void StartUp(int argc, char** argv, char** envp) {
     StartGraphics();  // a failed start leaves a device that draws nothing
     InitPointer();
 
-    // The title screen (ShowTitleScreen with quickStart) and the catalogue
-    // loading (starList = LoadCatalogues(...)) come here, while graphics show.
+    // The title screen (ShowTitleScreen with quickStart) comes here; the
+    // catalogues then write their progress lines on it.
+    programState.starList =
+        LoadCatalogues(programState.cometFilePath.c_str(), programState.starFilePath.c_str(),
+                       programState.starCount, startOptions.quickStart,
+                       startOptions.magnitudeLimit, startOptions.maxStars);
 
     CloseGraphics();
     platform::SetTextMode();
