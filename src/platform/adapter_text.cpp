@@ -62,18 +62,22 @@ long long TriplexAdvance(const char* text) {
     return units;
 }
 
+// Sizes are kept within int range whatever the scale.
+int Clamped(long long pixels) { return static_cast<int>(std::min<long long>(pixels, 1 << 30)); }
+
 int Width(const char* text) {
     const Scale s = CurrentScale();
     if (state.text.font == kBitmapFont) {
-        return static_cast<int>(std::min<long long>(8LL * s.multX * std::strlen(text), 1 << 30));
+        const auto length = static_cast<long long>(std::min<std::size_t>(std::strlen(text), 1 << 26));
+        return Clamped(8LL * s.multX * length);
     }
-    return static_cast<int>(TriplexAdvance(text) * s.multX / s.divX);
+    return Clamped(TriplexAdvance(text) * s.multX / s.divX);
 }
 
 int Height() {
     const Scale s = CurrentScale();
     if (state.text.font == kBitmapFont) return 8 * s.multY;
-    return fonts::kTriplexBoxHeight * s.multY / s.divY;
+    return Clamped(static_cast<long long>(fonts::kTriplexBoxHeight) * s.multY / s.divY);
 }
 
 // Maps text-box coordinates (u along the text, v across it, from the box's
