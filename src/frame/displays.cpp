@@ -6,6 +6,7 @@
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "frame/sky_map_bounds.h"
+#include "sky/sky_view.h"
 
 void SkyViewPrelude() {
     StartGraphics();
@@ -18,17 +19,25 @@ void RunHelpChoice() {
     // The help pages are wired in here.
 }
 
-void RunHorizonChoice() {
-    // SkyViewPrelude(); RunSkyView (kind 0, ...); CloseGraphics();
+// One of the three sky views on the settings; the Sky Map passes its edges.
+static void RunSkyViewChoice(SkyViewKind kind, SkyMapEdges* edges) {
+    const MenuParameters& m = menuParameters;
+    SkyViewPrelude();
+    RunSkyView(kind, programState.starList, m.showBody, m.longitude, m.latitude,
+               menuParameters.viewAzimuth, m.trails, m.timeZone, m.utMonth, m.utDay, m.utYear,
+               m.utHour, m.minute, m.second, m.updateMode, m.updateRate, m.enlargedStars,
+               edges ? &edges->leftRa : nullptr, edges ? &edges->rightRa : nullptr,
+               edges ? &edges->topDec : nullptr, edges ? &edges->bottomDec : nullptr);
+    CloseGraphics();
 }
 
-void RunZenithChoice() {
-    // SkyViewPrelude(); RunSkyView (kind 1, ...); CloseGraphics();
-}
+void RunHorizonChoice() { RunSkyViewChoice(kHorizonView, nullptr); }
+
+void RunZenithChoice() { RunSkyViewChoice(kZenithView, nullptr); }
 
 void RunSkyMapChoice() {
     SkyMapEdges edges = SkyMapEdgesFromSettings(menuParameters, screenInfo.aspectRatio);
-    // SkyViewPrelude(); RunSkyView (kind 2, ..., the four edges); CloseGraphics();
+    RunSkyViewChoice(kSkyMapView, &edges);
     StoreSkyMapEdges(edges, menuParameters);
 }
 
