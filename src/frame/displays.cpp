@@ -6,6 +6,8 @@
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "frame/sky_map_bounds.h"
+#include "reports/reports.h"
+#include "sky/sky_view.h"
 #include "sky/sky_view.h"
 
 void SkyViewPrelude() {
@@ -54,15 +56,24 @@ void RunSizeChoice() {
 }
 
 void RunDistancesChoice() {
-    // ClearTextScreen(); the Distances report.
+    const MenuParameters& m = menuParameters;
+    ClearTextScreen();
+    DistancesReport(m.showBody, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second,
+                    m.timeZone, m.updateMode, m.updateRate);
 }
 
 void RunRiseSetChoice() {
-    // ClearTextScreen(); the Rise/Set Times report.
+    const MenuParameters& m = menuParameters;
+    ClearTextScreen();
+    RiseSetReport(m.showBody, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second,
+                  m.timeZone, m.updateMode, m.updateRate, m.latitude, m.longitude);
 }
 
 void RunPositionsChoice() {
-    // ClearTextScreen(); the Positions report.
+    const MenuParameters& m = menuParameters;
+    ClearTextScreen();
+    PositionsReport(m.showBody, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second,
+                    m.timeZone, m.updateMode, m.updateRate, m.latitude, m.longitude);
 }
 
 void RunDisplayChoice(int choice) {
