@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "astro/math_errors.h"
+#include "devices/devices.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
 #include "astro/sidereal.h"
 #include "astro/transforms.h"
 
@@ -82,6 +86,60 @@ TEST_F(MathErrorsTest, MeridianObjectsGiveNoMessage)
         }
     }
     EXPECT_TRUE(reported.empty());
+}
+
+// Gives one key whenever the program waits, and counts the waits.
+class KeyOnWaitBackend : public platform::Backend {
+public:
+    int waits = 0;
+    void Pump(bool blocking) override
+    {
+        if (!blocking) return;
+        ++waits;
+        platform::PushKey(13);
+    }
+    void FrameTick() override {}
+    void ModeChanged() override {}
+    platform::WallClock Now() override { return {}; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void Sleep(int) override {}
+    void Tone(int) override {}
+    int RunShell() override { return 0; }
+    void Finish(int) override {}
+};
+
+std::string ScreenRow(int row)
+{
+    std::string text;
+    for (int column = 0; column < platform::kConsoleColumns; ++column) {
+        text += static_cast<char>(
+            platform::ConsoleCells()[(row - 1) * platform::kConsoleColumns + column] & 0xFF);
+    }
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+TEST(MathErrorMessage, ShownOnTheTextScreenUntilAKey)
+{
+    KeyOnWaitBackend backend;
+    platform::InstallBackend(&backend);
+    platform::SetTextMode();
+    SetTextCursor(0);  // hidden, as in a report
+    SetMathErrorReport(nullptr);
+
+    EXPECT_TRUE(std::isnan(CheckedSqrt(-4.0)));
+    EXPECT_EQ(backend.waits, 1);
+    EXPECT_EQ(ScreenRow(10), "");
+    EXPECT_EQ(ScreenRow(11), " VELARA has encountered an internal Math error.");
+    EXPECT_EQ(ScreenRow(12), " If problem is reproducable, please send me the details.");
+    EXPECT_EQ(ScreenRow(15), "Press a key");
+    EXPECT_TRUE(platform::CursorShown());
+
+    // A repaired arccosine shows nothing and waits for nothing.
+    platform::ClearScreen();
+    EXPECT_DOUBLE_EQ(CheckedAcos(1.0000001), 0.0);
+    EXPECT_EQ(backend.waits, 1);
+    EXPECT_EQ(ScreenRow(11), "");
+    platform::InstallBackend(nullptr);
 }
 
 }  // namespace

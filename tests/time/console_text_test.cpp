@@ -1,0 +1,158 @@
+// The routines that write on the console or read the computer's clock:
+// Print... formatting, the report prompts, the illegal-mode message of the
+// clock step and ReadSystemClock with its daylight-saving hour.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/records.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "time/civil_time.h"
+#include "time/clock_step.h"
+#include "time/format.h"
+#include "time/report_cycle.h"
+
+namespace {
+
+class ClockBackend : public platform::Backend {
+public:
+    platform::WallClock wallClock;
+    void Pump(bool) override {}
+    void FrameTick() override {}
+    void ModeChanged() override {}
+    platform::WallClock Now() override { return wallClock; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void Sleep(int) override {}
+    void Tone(int) override {}
+    int RunShell() override { return 0; }
+    void Finish(int) override {}
+};
+
+class ConsoleTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = startOptions;
+        startOptions = StartOptions{};
+        platform::InstallBackend(&backend);
+        platform::SetTextMode();
+    }
+    void TearDown() override
+    {
+        platform::InstallBackend(nullptr);
+        startOptions = saved_;
+    }
+    // Characters of row 1 from column 1, trailing blanks kept up to width.
+    static std::string Row(int row, int width)
+    {
+        std::string text;
+        for (int column = 0; column < width; ++column) {
+            text += static_cast<char>(
+                platform::ConsoleCells()[(row - 1) * platform::kConsoleColumns + column] & 0xFF);
+        }
+        return text;
+    }
+    static int ColourAt(int row, int column)
+    {
+        return (platform::ConsoleCells()[(row - 1) * platform::kConsoleColumns + column - 1] >>
+                8) & 0x0F;
+    }
+    ClockBackend backend;
+
+private:
+    StartOptions saved_;
+};
+
+TEST_F(ConsoleTextTest, PrintRoutinesWriteAtTheCursor)
+{
+    const struct {
+        void (*print)(double);
+        double value;
+        std::string want;
+    } cases[] = {
+        {PrintRaHoursMinutes, 18.8, "18h 48m |"},
+        {PrintRaHoursMinutes, 5.5, "05h 30m |"},
+        {PrintDegreesMinutes, -22.98, "-22\xF8 59' |"},
+        {PrintDegreesMinutes, 0.0, "+00\xF8 00' |"},
+        {PrintClockTime, 6.5, " 6:30|"},
+        {PrintClockTime, 24.0 - 0.1 / 60, "24:00|"},
+        {PrintClockTime, 0.0, " 0:00|"},
+    };
+    for (const auto& c : cases) {
+        platform::ClearScreen();
+        c.print(c.value);
+        platform::ConsoleWrite("|");
+        EXPECT_EQ(Row(1, static_cast<int>(c.want.size())), c.want) << c.value;
+    }
+}
+
+TEST_F(ConsoleTextTest, ShortNamesArePaddedToFour)
+{
+    PrintBodyShortName(kSun);
+    PrintBodyShortName(kMoon);
+    PrintBodyShortName(kParabolicCometBody);
+    platform::ConsoleWrite("|");
+    EXPECT_EQ(Row(1, 24), "Sun MoonParabolic Comet|");
+}
+
+TEST_F(ConsoleTextTest, PromptsInTheirTwoColours)
+{
+    ShowUpdatePrompt();
+    const std::string update =
+        "Press any Key (L) to Update  ( A-Auto Update (R), Escape-Quit (L-R) ) ...";
+    EXPECT_EQ(Row(1, static_cast<int>(update.size())), update);
+    // "(L)" and "(L-R)" in colour 10, the rest in 14.
+    EXPECT_EQ(ColourAt(1, 1), 14);
+    EXPECT_EQ(ColourAt(1, 15), 10);
+    EXPECT_EQ(ColourAt(1, 17), 10);
+    EXPECT_EQ(ColourAt(1, 18), 14);
+    EXPECT_EQ(ColourAt(1, static_cast<int>(update.find("(L-R)")) + 1), 10);
+    EXPECT_EQ(ColourAt(1, static_cast<int>(update.size())), 14);
+
+    platform::ClearScreen();
+    ShowStopPrompt();
+    const std::string stop = "Press any Key (ANY) to STOP Auto Updating";
+    EXPECT_EQ(Row(1, static_cast<int>(stop.size())), stop);
+    EXPECT_EQ(ColourAt(1, 16), 10);
+    EXPECT_EQ(ColourAt(1, 21), 14);
+}
+
+TEST_F(ConsoleTextTest, IllegalModeIsReportedAndChangesNothing)
+{
+    int month = 7, day = 4, year = 1990, hour = 1, minute = 2, second = 3;
+    StepClock(month, day, year, hour, minute, second, 9, 1);
+    EXPECT_EQ(Row(1, 43), "INTERNAL ERROR - UPDATE MODE IS ILLEGAL <9>");
+    EXPECT_EQ(month * 100 + day, 704);
+    EXPECT_EQ(year, 1990);
+    EXPECT_EQ(hour * 10000 + minute * 100 + second, 10203);
+}
+
+TEST_F(ConsoleTextTest, ReadSystemClockTakesOffTheDaylightHour)
+{
+    const struct {
+        const char* name;
+        platform::WallClock wall;
+        int dstCorrection;
+        int month, day, year, hour;
+    } cases[] = {
+        {"winter noon", {1990, 1, 1, 12, 0, 0}, 1, 1, 1, 1990, 18},
+        {"summer noon, DST", {1990, 7, 4, 12, 0, 0}, 1, 7, 4, 1990, 17},
+        {"summer noon, no DST correction", {1990, 7, 4, 12, 0, 0}, 0, 7, 4, 1990, 18},
+        {"late evening into the next UT day", {1990, 12, 31, 20, 30, 15}, 1, 1, 1, 1991, 2},
+    };
+    for (const auto& c : cases) {
+        backend.wallClock = c.wall;
+        startOptions.dstCorrection = c.dstCorrection;
+        int month, day, year, hour, minute, second;
+        const double hours = ReadSystemClock(6, month, day, year, hour, minute, second);
+        EXPECT_EQ(year * 10000 + month * 100 + day, c.year * 10000 + c.month * 100 + c.day)
+            << c.name;
+        EXPECT_EQ(hour, c.hour) << c.name;
+        EXPECT_EQ(minute, c.wall.minute) << c.name;
+        EXPECT_EQ(second, c.wall.second) << c.name;
+        EXPECT_DOUBLE_EQ(hours, hour + minute / 60.0 + second / 3600.0) << c.name;
+    }
+}
+
+}  // namespace
