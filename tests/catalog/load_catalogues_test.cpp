@@ -178,7 +178,9 @@ TEST_F(LoadCataloguesTest, PausesThreeSecondsUnlessQuickStart) {
             for (int ms : backend.sleeps) sleptMs[quick] += ms;
         }
         EXPECT_EQ(sleptMs[0] - sleptMs[1], 3000);
-        if (starFileThere) EXPECT_EQ(sleptMs[1], 0);
+        if (starFileThere) {
+            EXPECT_EQ(sleptMs[1], 0);
+        }
     }
 }
 
