@@ -8,7 +8,6 @@
 #include "frame/sky_map_bounds.h"
 #include "reports/reports.h"
 #include "sky/sky_view.h"
-#include "sky/sky_view.h"
 
 void SkyViewPrelude() {
     StartGraphics();
