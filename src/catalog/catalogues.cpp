@@ -12,6 +12,7 @@
 #include "frame/program.h"
 #include "platform/adapter.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 
 double brightestMagnitude = 99.0;
 double dimmestMagnitude = -99.0;
@@ -59,9 +60,8 @@ void CheckRevision(std::FILE* file, const char* starFilePath, float& revision) {
     if (widened >= kStarFileRevision && widened <= kNewestStarFileRevision) return;
     std::fclose(file);
     CloseGraphics();
-    std::fprintf(stderr, "%s NOT compatible with this version\n", starFilePath);
-    std::fprintf(stderr, "Your version:%1.2f  You need:%1.2f\n", widened, kStarFileRevision);
-    std::fflush(stderr);
+    platform::StderrPrintf("%s NOT compatible with this version\n", starFilePath);
+    platform::StderrPrintf("Your version:%1.2f  You need:%1.2f\n", widened, kStarFileRevision);
     ExitProgram(-999);
 }
 

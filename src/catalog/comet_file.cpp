@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/console.h"
 #include "platform/system.h"
 
 CometRecord* cometList = nullptr;
@@ -67,9 +68,8 @@ CometRecord* LoadCometFile(const char* path) {
         last = record;
         ++cometCount;
         if (record->eccentricity >= 1.0) {
-            std::fputs(line, stdout);
-            std::fputs("Eccentricity must be less 1.0\n", stdout);
-            std::fflush(stdout);
+            platform::StdoutWrite(line);
+            platform::StdoutWrite("Eccentricity must be less 1.0\n");
             std::fclose(file);
             platform::ExitProcess(-1);
         }
