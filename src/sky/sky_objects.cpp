@@ -116,3 +116,24 @@ void ForgetPlottedPositions(SkyViewLoop& loop) {
         comet->screenX = -1;
     }
 }
+
+void EraseStoredSymbols(SkyViewLoop& loop) {
+    for (int body = 0; body < kBodySlots; ++body) {
+        if (loop.bodyX[body] != -1) {
+            ReplotBody(loop.bodyX[body], loop.bodyY[body], body, 0,
+                       static_cast<int>(loop.bodyPhase[body]), loop.enlarge);
+        }
+    }
+    if (loop.starList != nullptr) {
+        for (StarRecord* star = loop.starList->next; star != nullptr; star = star->next) {
+            if (star->screenX != -1) {
+                ReplotBody(star->screenX, star->screenY, star->displayClass, 0, 0, loop.enlarge);
+            }
+        }
+    }
+    for (CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
+        if (comet->screenX != -1) {
+            ReplotBody(comet->screenX, comet->screenY, comet->kind, 0, 0, loop.enlarge);
+        }
+    }
+}

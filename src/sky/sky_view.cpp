@@ -24,6 +24,10 @@ constexpr int kMessageColour = 4;
 
 void Redraw(SkyViewLoop& loop) {
     loop.redrawPending = 0;
+    // The Sky Map clears only the inside of its rectangle, but symbols at its
+    // edges reach the rectangle and the margin beside it: take them away
+    // first, so that a redraw leaves no stray pixels there.
+    if (loop.kind == kSkyMapView && loop.plottedTrails == 0) EraseStoredSymbols(loop);
     ForgetPlottedPositions(loop);
     switch (loop.kind) {
     case kHorizonView:
@@ -87,6 +91,7 @@ bool RunFrame(SkyViewLoop& loop) {
     ComputeFrameTime(loop, true);
     DrawTimeLine(loop.localMonth, loop.localDay, loop.localYear, loop.shownHours,
                  TimeLineKind(loop, true));
+    loop.plottedTrails = loop.trails;
     PlotSkyBodies(loop);
     PlotStars(loop);
     if (loop.leave) return false;

@@ -30,6 +30,9 @@ struct SkyViewLoop {
     int printPending = 0;
     int panAxis = 1;
     bool leave = false;
+    // The trails flag the symbols now on screen were drawn with; -1 before
+    // the first frame has plotted anything.
+    int plottedTrails = -1;
     int bodyX[kBodySlots] = {};
     int bodyY[kBodySlots] = {};
     double bodyPhase[kBodySlots] = {};
@@ -65,3 +68,5 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star);
 void PlotSkyComets(SkyViewLoop& loop);
 // Forgets every stored position (bodies, stars, comets).
 void ForgetPlottedPositions(SkyViewLoop& loop);
+// Erases every symbol at its stored position (exclusive-or replot).
+void EraseStoredSymbols(SkyViewLoop& loop);

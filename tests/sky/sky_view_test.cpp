@@ -92,7 +92,7 @@ protected:
         script.frames = 0;
         const bool map = kind == kSkyMapView;
         EXPECT_EQ(RunSkyView(kind, &sentinel, showBody, 93.21, 45.05, viewAzimuth, trails, 6,
-                             month, day, year, hour, 0, 0, updateMode, updateRate, 0,
+                             month, day, year, hour, 0, 0, updateMode, updateRate, enlarge,
                              map ? &edges.leftRa : nullptr, map ? &edges.rightRa : nullptr,
                              map ? &edges.topDec : nullptr, map ? &edges.bottomDec : nullptr),
                   0);
@@ -109,6 +109,7 @@ protected:
     int trails = 0;
     int month = 1, day = 1, year = 1990, hour = 18;
     int updateMode = 1, updateRate = 0;
+    int enlarge = 0;
 };
 
 TEST_F(SkyViewTest, HorizonTurnsByFortyFiveDegreesAcrossNorth) {
@@ -326,6 +327,35 @@ TEST_F(SkyViewTest, OnlyBodiesFlaggedExactlyOneArePlotted) {
     showBody[kMars] = 1;
     Run(kSkyMapView, {}, [&] { lit = litInsideMap(); });
     EXPECT_EQ(lit, 1 + 5);  // and Mars
+}
+
+TEST_F(SkyViewWithStars, SkyMapRedrawLeavesNoSymbolPixelsOnTheRectangle) {
+    // An enlarged bright star just inside the right edge: its symbol reaches
+    // the rectangle (x 562) and the margin beside it (x 563). The key is read
+    // before the first star, and only that one is plotted again before the
+    // redraw.
+    enlarge = 1;
+    stars[1].displayClass = 11;
+    stars[1].rightAscension = 2.0185f;
+    stars[1].declination = 0.0f;
+    stars[1].next = nullptr;
+    edges = MapEdges{8.0, 2.0, 30.0, -30.0};
+    script.onFrame = [&](int frame) {
+        if (frame == 1) {
+            ASSERT_EQ(stars[1].screenX, 561);
+            EXPECT_EQ(platform::GetPixel(563, stars[1].screenY), 15);
+            Type("m");  // the full map: the star moves away from the edge
+        }
+        if (frame == 3) {
+            for (int y = 226; y <= 232; ++y) {
+                EXPECT_EQ(platform::GetPixel(562, y), 8) << y;
+                EXPECT_EQ(platform::GetPixel(563, y), 0) << y;
+            }
+            Type("m");
+        }
+        if (frame == 5) platform::PushKey(27);
+    };
+    RunView(kSkyMapView);
 }
 
 // After many frames of a fast clock without trails the picture holds the
