@@ -35,7 +35,10 @@ bench: build
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DVELARA_FUZZ=ON -DVELARA_BENCH=OFF -DVELARA_WITH_SDL=OFF >/dev/null
 	cmake --build build-fuzz -j$(JOBS)
-	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] && "$$f" -runs=200000 tests/fuzz/corpus/$$(basename $$f) || exit 1; done
+	@# New inputs go to a scratch folder (libFuzzer writes to its first corpus folder).
+	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] || continue; \
+	  n=$$(basename $$f); mkdir -p build-fuzz/corpus/$$n; \
+	  "$$f" -runs=200000 build-fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; done
 
 # Rebuilds the bundled data and font tables from Debian packages.
 data: deps

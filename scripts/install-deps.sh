@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [extra package...]
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
-          googletest libgtest-dev libbenchmark-dev liberfa-dev
+          googletest libgtest-dev libbenchmark-dev liberfa-dev libsqlite3-dev
           xvfb xdotool x11-apps clang "$@")
 missing=()
 for p in "${packages[@]}"; do
