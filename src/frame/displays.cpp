@@ -8,6 +8,8 @@
 #include "frame/sky_map_bounds.h"
 #include "reports/reports.h"
 #include "sky/sky_view.h"
+#include "solar/solar.h"
+#include "textui/help_pages.h"
 
 void SkyViewPrelude() {
     StartGraphics();
@@ -16,9 +18,7 @@ void SkyViewPrelude() {
     StartGraphics();
 }
 
-void RunHelpChoice() {
-    // The help pages are wired in here.
-}
+void RunHelpChoice() { ShowHelpPages(); }
 
 // One of the three sky views on the settings; the Sky Map passes its edges.
 static void RunSkyViewChoice(SkyViewKind kind, SkyMapEdges* edges) {
@@ -43,15 +43,25 @@ void RunSkyMapChoice() {
 }
 
 void RunOrbitTopChoice() {
-    // StartGraphics(); RunOrbitTopView (...); CloseGraphics();
+    const MenuParameters& m = menuParameters;
+    StartGraphics();
+    RunOrbitTopView(m.showBody, m.trails, m.timeZone, m.utMonth, m.utDay, m.utYear, m.utHour,
+                    m.minute, m.second, m.updateMode, m.updateRate);
+    CloseGraphics();
 }
 
 void RunOrbitEdgeChoice() {
-    // StartGraphics(); RunOrbitEdgeView (...); CloseGraphics();
+    const MenuParameters& m = menuParameters;
+    StartGraphics();
+    RunOrbitEdgeView(m.showBody, m.trails, m.timeZone, m.utMonth, m.utDay, m.utYear, m.utHour,
+                     m.minute, m.second, m.updateMode, m.updateRate);
+    CloseGraphics();
 }
 
 void RunSizeChoice() {
-    // StartGraphics(); RunSizeView (sizeObjectA, sizeObjectB); CloseGraphics();
+    StartGraphics();
+    RunSizeView(menuParameters.sizeObjectA, menuParameters.sizeObjectB);
+    CloseGraphics();
 }
 
 void RunDistancesChoice() {
