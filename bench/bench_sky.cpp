@@ -1,0 +1,226 @@
+// The sky displays with the whole bundled catalogue (cutoffs 7, 7, 7: every
+// object drawn) at 640x480, unpaced: time per frame and frames per second of
+// each display, beside the bare coordinate work for the same objects (bodies,
+// stars, comets: positions, transforms and projection) in a plain loop, and
+// the share of the frame spent in the input poll made before every star.
+//
+// Counters of BM_SkyFrame: fps; bare_ms, the plain loop's time for the same
+// objects; frame_per_bare, frame time over bare time (goal: at most 1.5);
+// poll_pct, polls per frame times the cost of one poll over the frame time
+// (goal: at most 5).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "astro/comets.h"
+#include "astro/planets.h"
+#include "astro/sun_moon.h"
+#include "astro/transforms.h"
+#include "catalog/comet_file.h"
+#include "catalog/starfile.h"
+#include "devices/devices.h"
+#include "frame/program.h"
+#include "frame/records.h"
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "sky/projections.h"
+#include "sky/sky_view.h"
+#include "sky/sky_view_loop.h"
+#include "time/calendar.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMonth = 1, kDay = 1, kYear = 1990, kHour = 18;  // 12:00 local
+constexpr double kLongitude = 93.21, kLatitude = 45.05;
+constexpr int kFramesPerRun = 5;
+
+std::filesystem::path DataDirectory() {
+    if (const char* env = std::getenv("VELARA")) return env;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+}
+
+// The bundled star file and comet file, loaded once; every object drawn.
+struct Catalogue {
+    StarRecord* stars = nullptr;
+    int count = 0;
+    int displayed = 0;
+};
+
+const Catalogue& Bundled() {
+    static Catalogue catalogue = [] {
+        Catalogue c;
+        const std::filesystem::path dir = DataDirectory();
+        std::ifstream in(dir / "starfile", std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+        if (bytes.size() > kStarFileHeaderSize) {
+            StarListLoad load = LoadStarRecords(bytes.data() + kStarFileHeaderSize,
+                                                bytes.size() - kStarFileHeaderSize,
+                                                kNoMagnitudeLimit, kMaxStarFileRecords);
+            c.stars = load.head;
+            c.count = load.count;
+        }
+        LoadCometFile((dir / "cometfil").string().c_str());
+        PrepareStarClasses(c.stars, 7.0, 7.0, 7.0, 1);
+        for (StarRecord* s = c.stars ? c.stars->next : nullptr; s; s = s->next) {
+            c.displayed += s->displayClass != 14;
+        }
+        return c;
+    }();
+    return catalogue;
+}
+
+// Ends each view after its first frame (the redraw) and kFramesPerRun more,
+// timing those.
+class BenchBackend : public platform::Backend {
+public:
+    Clock::time_point first, last;
+    int frames = 0;
+
+    void FrameTick() override {
+        ++frames;
+        if (frames == 1) first = Clock::now();
+        if (frames == 1 + kFramesPerRun) {
+            last = Clock::now();
+            platform::PushKey(27);
+        }
+    }
+    void Pump(bool) override {}
+    void ModeChanged() override {}
+    platform::WallClock Now() override { return platform::WallClock{1990, 1, 1, 12, 0, 0}; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void Sleep(int) override {}
+    void Tone(int) override {}
+    int RunShell() override { return -1; }
+    void Finish(int) override {}
+};
+
+// The same objects' coordinate work as one frame, without drawing or input.
+int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNumber day,
+              double ut) {
+    const ViewGeometry g = CurrentViewGeometry();
+    int shown = 0;
+    auto project = [&](double ra, double dec, double alt, double az) {
+        int x = 0, y = 0;
+        bool on = kind == kHorizonView ? ProjectHorizon(g, alt, az, 180.0, x, y)
+                  : kind == kZenithView ? ProjectZenith(g, alt, az, 45.0, x, y)
+                                        : ProjectSkyMap(g, ra, dec, edges, x, y);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        shown += on;
+    };
+    auto place = [&](double lon, double lat) {
+        double ra = 0, dec = 0, alt = 0, az = 0;
+        EclipticToEquatorial(lon, lat, ra, dec);
+        if (kind != kSkyMapView) {
+            EquatorialToHorizontal(ra, dec, kLatitude, kLongitude, day, ut, alt, az);
+        }
+        project(ra, dec, alt, az);
+    };
+    for (int body = 0; body <= 10; ++body) {
+        if (body == kEarth) continue;
+        double lon = 0, lat = 0, phase = 0, height = 0;
+        if (body == kSun) {
+            SunPosition(day, lon, lat);
+        } else if (body == kMoon) {
+            MoonPosition(day, lon, lat, phase);
+        } else {
+            PlanetGeocentric(day, static_cast<BodyId>(body), lon, lat, phase, height);
+        }
+        place(lon, lat);
+    }
+    for (StarRecord* s = c.stars ? c.stars->next : nullptr; s; s = s->next) {
+        if (s->displayClass == 14) continue;
+        const double ra = s->rightAscension, dec = s->declination;
+        double alt = 0, az = 0;
+        if (kind != kSkyMapView) {
+            if (dec < kLatitude - 90.0 || dec > kLatitude + 90.0) continue;
+            EquatorialToHorizontal(ra, dec, kLatitude, kLongitude, day, ut, alt, az);
+        }
+        project(ra, dec, alt, az);
+    }
+    for (CometRecord* comet = cometList; comet; comet = comet->next) {
+        double lon = 0, lat = 0, phase = 0;
+        CometGeocentric(day, *comet, lon, lat, phase);
+        place(lon, lat);
+    }
+    return shown;
+}
+
+double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges) {
+    const DayNumber day = ToDayNumber(kMonth, kDay, kYear, kHour, 0, 0);
+    const double ut = DecimalHours(kHour, 0, 0);
+    constexpr int kPasses = 20;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kPasses; ++i) benchmark::DoNotOptimize(BareFrame(kind, c, edges, day, ut));
+    return std::chrono::duration<double>(Clock::now() - start).count() / kPasses;
+}
+
+// One input poll as the loop makes it before every star (a mouse attached).
+double SecondsPerPoll() {
+    SkyViewLoop loop;
+    constexpr int kPolls = 1000000;
+    int codes = 0;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < kPolls; ++i) codes += PollInputCode(loop);
+    benchmark::DoNotOptimize(codes);
+    return std::chrono::duration<double>(Clock::now() - start).count() / kPolls;
+}
+
+void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
+    const Catalogue& c = Bundled();
+    startOptions.forcedGraphicsMode = ForcedMode::Vga;
+    StartGraphics();
+    BenchBackend backend;
+    platform::InstallBackend(&backend);
+    platform::MouseAttach(true);
+    platform::MouseReset();
+    programState.mousePresent = 1;
+    const int showBody[kBodySlots] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const MapEdges start{8.25, 1.75, 48.75, -48.75};  // the default Sky Map
+    double frameSeconds = 0.0;
+    int runs = 0;
+    for (auto _ : state) {
+        backend.frames = 0;
+        double view = 180.0;
+        MapEdges e = start;
+        const bool map = kind == kSkyMapView;
+        RunSkyView(kind, c.stars, showBody, kLongitude, kLatitude, view, 0, 6, kMonth, kDay,
+                   kYear, kHour, 0, 0, 2, 1, 0, map ? &e.leftRa : nullptr,
+                   map ? &e.rightRa : nullptr, map ? &e.topDec : nullptr,
+                   map ? &e.bottomDec : nullptr);
+        const double seconds =
+            std::chrono::duration<double>(backend.last - backend.first).count() / kFramesPerRun;
+        state.SetIterationTime(seconds);
+        frameSeconds += seconds;
+        ++runs;
+    }
+    platform::InstallBackend(nullptr);
+    programState.mousePresent = 0;
+    frameSeconds /= runs > 0 ? runs : 1;
+    const double bare = SecondsOfBareFrame(kind, c, start);
+    const double poll = SecondsPerPoll();
+    state.counters["fps"] = frameSeconds > 0 ? 1.0 / frameSeconds : 0.0;
+    state.counters["stars"] = c.displayed;
+    state.counters["bare_ms"] = bare * 1e3;
+    state.counters["frame_per_bare"] = bare > 0 ? frameSeconds / bare : 0.0;
+    state.counters["poll_pct"] = frameSeconds > 0 ? 100.0 * c.displayed * poll / frameSeconds : 0.0;
+    CloseGraphics();
+}
+
+BENCHMARK_CAPTURE(BM_SkyFrame, Horizon, kHorizonView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SkyFrame, Zenith, kZenithView)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SkyFrame, SkyMap, kSkyMapView)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
