@@ -245,7 +245,7 @@ void ClearViewport() {
         std::uint8_t* row = state.frame.data() + static_cast<std::size_t>(y) * state.width;
         std::fill(row + v.left, row + v.right + 1, std::uint8_t{0});
     }
-    adapter_detail::ForgetTextsIn(v);
+    adapter_detail::ForgetTextsWithin(v);
     adapter_detail::Touch();
 }
 

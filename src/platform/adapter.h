@@ -47,11 +47,22 @@ constexpr int kBottomText = 0, kTopText = 2;                    // vertical (1 =
 // How PutImage combines an image with the screen.
 enum class PutOp { Copy, Xor, Or, And, Not };
 
+// A graphics text drawn with OutTextXY and still shown: its box (absolute
+// screen pixels, corners inclusive), its colour and its bytes.
+struct ShownText {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int colour = 0;
+    std::string text;
+};
+
 // A saved rectangle of pixels (GetImage / PutImage).
 struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // width * height, row by row
+    // Shown texts that lay wholly inside the rectangle, boxes relative to its
+    // top-left corner: copying the image back shows them again.
+    std::vector<ShownText> texts;
 };
 
 // Detection: reports VGA with its recommended mode VGAHI on this machine.
@@ -87,7 +98,8 @@ void SetFillStyle(int pattern, int colour);
 // Absolute corners, inclusive; a rectangle not on the screen is ignored.
 void SetViewport(int left, int top, int right, int bottom, bool clip);
 void GetViewport(int& left, int& top, int& right, int& bottom, bool& clip);
-void ClearViewport();  // fills the viewport with colour 0, moves to (0,0)
+// Fills the viewport with colour 0 (the shown texts wholly inside it go).
+void ClearViewport();
 void ClearDevice();    // clears the whole screen, resets the viewport to full screen
 
 // Pixels and shapes (viewport-relative, clipped).
@@ -107,7 +119,8 @@ void FloodFill(int x, int y, int borderColour);
 // Images (viewport-relative corners, inclusive). ImageSize is the bytes of a
 // classic image buffer: a 4-byte size header and one byte per pixel.
 // GetImage reads whatever is on the screen (off-screen parts read as 0);
-// PutImage clips like drawing.
+// PutImage clips like drawing. A copy (PutOp::Copy) replaces the shown texts
+// wholly inside the area it writes by the image's own texts.
 std::size_t ImageSize(int left, int top, int right, int bottom);
 void GetImage(int left, int top, int right, int bottom, Image& out);
 void PutImage(int left, int top, const Image& image, PutOp op);
@@ -138,17 +151,12 @@ const std::uint8_t* Framebuffer();  // ScreenWidth() * ScreenHeight() colour ind
 // CGA palette 1: black, light cyan, light magenta, white).
 void PaletteRgb(int index, std::uint8_t& r, std::uint8_t& g, std::uint8_t& b);
 // Graphics texts still shown (see velara-script's wait): texts drawn with
-// OutTextXY whose area was not cleared, overwritten by an image, or redrawn in
-// colour 0 at the same place since. The pointers stay valid until the next
+// OutTextXY whose box was not cleared or overwritten by a copied image, and
+// that were not redrawn in colour 0 at the same place since. The pointers stay valid until the next
 // graphics call that draws text or clears.
 std::vector<const char*> ShownTexts();
-// The same list with where each text lies (absolute screen pixels, corners
-// inclusive) and the colour it was drawn in, oldest first.
-struct ShownText {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int colour = 0;
-    std::string text;
-};
+// The same list with where each text lies and the colour it was drawn in,
+// oldest first.
 const std::vector<ShownText>& ShownTextEntries();
 // Increases whenever the framebuffer changes (for presentation).
 std::uint64_t FramebufferGeneration();

@@ -1,5 +1,6 @@
 // The graphics adapter: saving and restoring rectangles of pixels.
 #include <algorithm>
+#include <climits>
 
 #include "platform/adapter.h"
 #include "platform/adapter_state.h"
@@ -52,6 +53,16 @@ void GetImage(int left, int top, int right, int bottom, Image& out) {
                 state.frame[static_cast<std::size_t>(sy) * state.width + static_cast<std::size_t>(sx)];
         }
     }
+    out.texts.clear();
+    const Rect area{static_cast<int>(std::clamp<long long>(l, INT_MIN, INT_MAX)),
+                    static_cast<int>(std::clamp<long long>(t, INT_MIN, INT_MAX)),
+                    static_cast<int>(std::clamp<long long>(l + out.width - 1, INT_MIN, INT_MAX)),
+                    static_cast<int>(std::clamp<long long>(t + out.height - 1, INT_MIN, INT_MAX))};
+    for (const ShownText& e : state.shown) {
+        if (!adapter_detail::Within(Rect{e.left, e.top, e.right, e.bottom}, area)) continue;
+        out.texts.push_back(ShownText{e.left - area.left, e.top - area.top, e.right - area.left,
+                                      e.bottom - area.top, e.colour, e.text});
+    }
 }
 
 void PutImage(int left, int top, const Image& image, PutOp op) {
@@ -86,8 +97,17 @@ void PutImage(int left, int top, const Image& image, PutOp op) {
         }
     }
     if (op == PutOp::Copy) {
-        adapter_detail::ForgetTextsIn(Rect{static_cast<int>(x0), static_cast<int>(y0),
-                                           static_cast<int>(x1), static_cast<int>(y1)});
+        // The written area shows the image now, its texts included.
+        const Rect written{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1),
+                           static_cast<int>(y1)};
+        adapter_detail::ForgetTextsWithin(written);
+        for (const ShownText& e : image.texts) {
+            const long long el = l + e.left, et = t + e.top, er = l + e.right, eb = t + e.bottom;
+            if (el < x0 || er > x1 || et < y0 || eb > y1) continue;
+            adapter_detail::RecordShownText(Rect{static_cast<int>(el), static_cast<int>(et),
+                                                 static_cast<int>(er), static_cast<int>(eb)},
+                                            e.text, e.colour);
+        }
     }
     adapter_detail::Touch();
 }

@@ -83,8 +83,16 @@ inline void PlotAbsolute(long long x, long long y, std::uint8_t colour) {
 // Bresenham line between absolute points, both ends included, clipped.
 void LineAbsolute(long long x1, long long y1, long long x2, long long y2, std::uint8_t colour);
 
-// Forgets the shown texts whose box overlaps the area.
-void ForgetTextsIn(const Rect& area);
+inline bool Within(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+// Forgets the shown texts whose box lies wholly inside the area.
+void ForgetTextsWithin(const Rect& area);
+// Lists a shown text (replacing one of the same bytes at the same place);
+// colour 0 only removes.
+void RecordShownText(const Rect& box, const std::string& text, int colour);
 
 inline void Touch() { ++state.generation; }
 

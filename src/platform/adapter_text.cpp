@@ -146,7 +146,9 @@ void DrawTriplexText(const char* text, const Placement& at, const Scale& s, std:
     }
 }
 
-void RecordShownText(const Rect& box, const char* text, int colour) {
+}  // namespace
+
+void RecordShownText(const Rect& box, const std::string& text, int colour) {
     auto same = [&](const ShownText& e) {
         return e.left == box.left && e.top == box.top && e.text == text;
     };
@@ -156,12 +158,8 @@ void RecordShownText(const Rect& box, const char* text, int colour) {
     state.shown.push_back(ShownText{box.left, box.top, box.right, box.bottom, colour, text});
 }
 
-}  // namespace
-
-void ForgetTextsIn(const Rect& area) {
-    auto covered = [&](const ShownText& e) {
-        return Overlaps(Rect{e.left, e.top, e.right, e.bottom}, area);
-    };
+void ForgetTextsWithin(const Rect& area) {
+    auto covered = [&](const ShownText& e) { return Within(Rect{e.left, e.top, e.right, e.bottom}, area); };
     state.shown.erase(std::remove_if(state.shown.begin(), state.shown.end(), covered), state.shown.end());
 }
 

@@ -49,23 +49,27 @@ TEST_F(ShownTextsTest, RedrawnInColourZeroAtTheSamePlaceItGoes) {
     EXPECT_EQ(Shown().size(), 1u);
 }
 
-TEST_F(ShownTextsTest, ClearingAndCopiedImagesRemoveWhatTheyCover) {
+TEST_F(ShownTextsTest, ClearingAndCopiedImagesRemoveTheTextsWhollyInside) {
     SetColour(15);
-    OutTextXY(0, 0, "top left");
-    OutTextXY(300, 200, "middle");
-    OutTextXY(600, 470, "far");
+    OutTextXY(0, 0, "top left");    // box (0,0)-(63,7)
+    OutTextXY(300, 200, "middle");  // box (300,200)-(347,207)
+    OutTextXY(600, 470, "far");     // box (600,470)-(623,477)
     OutTextXY(2000, 10, "off screen");  // not shown at all
     ASSERT_EQ(Shown(), (std::vector<std::string>{"top left", "middle", "far"}));
 
-    SetViewport(290, 195, 310, 205, true);  // overlaps part of "middle"
+    SetViewport(290, 195, 310, 205, true);  // part of "middle": still mostly there
+    ClearViewport();
+    EXPECT_EQ(Shown().size(), 3u);
+    SetViewport(290, 195, 350, 210, true);
     ClearViewport();
     SetViewport(0, 0, MaxX(), MaxY(), true);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"top left", "far"}));
 
     Image image;
-    GetImage(0, 0, 9, 9, image);
-    PutImage(50, 0, image, PutOp::Xor);  // exclusive-or leaves texts
-    PutImage(60, 0, image, PutOp::Or);
+    GetImage(100, 100, 139, 119, image);  // blank, no texts
+    PutImage(50, 0, image, PutOp::Xor);   // exclusive-or and OR leave texts
+    PutImage(0, 0, image, PutOp::Or);
+    PutImage(40, 0, image, PutOp::Copy);  // covers only part of "top left"
     EXPECT_EQ(Shown().size(), 2u);
     PutImage(595, 465, image, PutOp::Copy);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"top left"}));
@@ -78,6 +82,34 @@ TEST_F(ShownTextsTest, ClearingAndCopiedImagesRemoveWhatTheyCover) {
     OutTextXY(0, 0, "again");
     CloseGraphics();
     EXPECT_TRUE(Shown().empty());
+}
+
+// A pop-up saves the screen, clears its area and draws its own texts; closing
+// it copies the screen back, and with it the texts that were under it.
+TEST_F(ShownTextsTest, CopyingASavedAreaBackShowsItsTextsAgain) {
+    SetColour(8);
+    OutTextXY(20, 10, "Sun");
+    OutTextXY(230, 10, "half under");  // box (230,10)-(309,17): not wholly inside
+    Image saved;
+    GetImage(0, 0, 240, 126, saved);
+    SetViewport(0, 0, 240, 126, true);
+    ClearViewport();
+    SetColour(11);
+    OutTextXY(16, 16, "Mars");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"half under", "Mars"}));
+    PutImage(0, 0, saved, PutOp::Copy);
+    SetViewport(0, 0, MaxX(), MaxY(), true);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"half under", "Sun"}));
+    EXPECT_EQ(ShownTextEntries()[1].left, 20);
+    EXPECT_EQ(ShownTextEntries()[1].colour, 8);
+
+    // Copied elsewhere the texts move with it; clipped away they are not shown.
+    PutImage(300, 300, saved, PutOp::Copy);
+    EXPECT_EQ(ShownTextEntries().back().left, 320);
+    EXPECT_EQ(ShownTextEntries().back().top, 310);
+    const std::size_t count = ShownTextEntries().size();
+    PutImage(MaxX() - 30, 0, saved, PutOp::Copy);
+    EXPECT_EQ(ShownTextEntries().size(), count);
 }
 
 }  // namespace
