@@ -28,6 +28,12 @@ std::string TempPath(const std::string& name) {
     return testing::TempDir() + "velara-window-" + std::to_string(getpid()) + "-" + name;
 }
 
+// Ends a child the test leaves behind when it fails early.
+struct Reaper {
+    pid_t pid;
+    ~Reaper() { Stop(pid); }
+};
+
 // A private X server on a display number it picks itself.
 class XServer {
 public:
@@ -242,10 +248,7 @@ TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
                                           "SDL_AUDIODRIVER=dummy"}),
                          options);
     ASSERT_GT(velara, 0);
-    struct Reaper {
-        pid_t pid;
-        ~Reaper() { Stop(pid); }
-    } reaper{velara};
+    Reaper reaper{velara};
 
     VelaraWindow window(server.Display());
     ASSERT_TRUE(window.Find(20000)) << "no window titled VELARA; stderr: " << ReadFile(err);
@@ -319,8 +322,9 @@ TEST(NoDisplay, VelaraSaysSoInOneLineAndExitsWithOne) {
                                          {"VELARA=" VELARA_DATA_DIR}),
                          options);
     ASSERT_GT(velara, 0);
+    Reaper reaper{velara};
     int status = -1;
-    ASSERT_TRUE(WaitExit(velara, 15000, status));
+    ASSERT_TRUE(WaitExit(velara, 15000, status)) << "velara still runs without a display";
     EXPECT_EQ(status, 1);
     const std::string message = ReadFile(err);
     ASSERT_FALSE(message.empty());

@@ -19,6 +19,7 @@
 #include "platform/system.h"
 #include "platform/sdl/key_translate.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screen_dump.h"
 #include "platform/sdl/square_wave.h"
 #include "platform/sdl/terminal_shell.h"
@@ -117,9 +118,23 @@ bool SdlBackendImpl::Open(std::string& error) {
     // The terminal's interrupt key is the platform's business, not SDL's.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot open a window: ") + SDL_GetError() +
-                " (no X11 or Wayland display?)";
+    bool initialised = false;
+    {
+        sdl::QuietStderr quiet;
+        initialised = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    if (!initialised) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    // Without a display SDL falls back to drawing off screen, where nobody
+    // would see the program; that driver only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        (requested == nullptr || SDL_strcasecmp(requested, driver) != 0)) {
+        SDL_Quit();
+        error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)";
         return false;
     }
     if (!presenter_.Open("VELARA", error)) {

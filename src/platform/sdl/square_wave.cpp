@@ -1,10 +1,8 @@
 #include "platform/sdl/square_wave.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include "platform/sdl/quiet_stderr.h"
 
 namespace platform::sdl {
 
@@ -30,19 +28,9 @@ SquareWaveSpeaker::~SquareWaveSpeaker() { Close(); }
 bool SquareWaveSpeaker::Open() {
     if (tried_) return device_ != 0;
     tried_ = true;
-    // Sound libraries complain on stderr when a machine has no sound card;
-    // the program's error stream is for the program's own messages.
-    std::fflush(stderr);
-    int savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (savedStderr >= 0 && quiet >= 0) dup2(quiet, STDERR_FILENO);
-    if (quiet >= 0) close(quiet);
-    bool opened = OpenDevice();
-    if (savedStderr >= 0) {
-        dup2(savedStderr, STDERR_FILENO);
-        close(savedStderr);
-    }
-    return opened;
+    // Sound libraries complain on stderr when a machine has no sound card.
+    QuietStderr quiet;
+    return OpenDevice();
 }
 
 bool SquareWaveSpeaker::OpenDevice() {
