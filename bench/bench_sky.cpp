@@ -159,10 +159,11 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNu
 double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges) {
     const DayNumber day = ToDayNumber(kMonth, kDay, kYear, kHour, 0, 0);
     const double ut = DecimalHours(kHour, 0, 0);
-    constexpr int kPasses = 20;
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kPasses; ++i) benchmark::DoNotOptimize(BareFrame(kind, c, edges, day, ut));
-    return std::chrono::duration<double>(Clock::now() - start).count() / kPasses;
+    for (int i = 0; i < kFramesPerRun; ++i) {
+        benchmark::DoNotOptimize(BareFrame(kind, c, edges, day, ut));
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerRun;
 }
 
 // One input poll as the loop makes it before every star (a mouse attached).
@@ -187,7 +188,9 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     programState.mousePresent = 1;
     const int showBody[kBodySlots] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const MapEdges start{8.25, 1.75, 48.75, -48.75};  // the default Sky Map
+    // Frames and bare passes alternate, so that both see the same machine load.
     double frameSeconds = 0.0;
+    double bareSeconds = 0.0;
     int runs = 0;
     for (auto _ : state) {
         backend.frames = 0;
@@ -202,12 +205,13 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
             std::chrono::duration<double>(backend.last - backend.first).count() / kFramesPerRun;
         state.SetIterationTime(seconds);
         frameSeconds += seconds;
+        bareSeconds += SecondsOfBareFrame(kind, c, start);
         ++runs;
     }
     platform::InstallBackend(nullptr);
     programState.mousePresent = 0;
     frameSeconds /= runs > 0 ? runs : 1;
-    const double bare = SecondsOfBareFrame(kind, c, start);
+    const double bare = bareSeconds / (runs > 0 ? runs : 1);
     const double poll = SecondsPerPoll();
     state.counters["fps"] = frameSeconds > 0 ? 1.0 / frameSeconds : 0.0;
     state.counters["stars"] = c.displayed;
