@@ -87,7 +87,10 @@ void MouseNotationPage() {
         "\n\r"
         "   On the Main Menu a display is selected by moving the mouse onto it and\r\n"
         "   pressing the Left button.  The Right button acts like the TAB key, which\r\n"
-        "   takes you to the setup sub-menus, and L-R acts like the RETRN key.\r\n");
+        "   takes you to the setup sub-menus, and L-R acts like the RETRN key.\r\n"
+        "\n\r"
+        "   The mouse buttons work only when a mouse driver was found as the\r\n"
+        "   program started; the keys always work.\r\n");
     Put(kNotationColour, "\n\r");
 }
 
@@ -184,6 +187,9 @@ void SizePage() {
         "   Each object is labeled with its name at the bottom of the screen and\r\n"
         "   with its diameter in miles above it.  The ratio of the two diameters\r\n"
         "   is written between the objects.\r\n"
+        "\n\r"
+        "   The two objects are chosen by number on the Main Menu: key 6 opens the\r\n"
+        "   list of objects before the display is drawn.\r\n"
         "\n\r"
         "       Io, Europa, Ganymede, Callisto  are moons of Jupiter.\r\n"
         "       Titan, Rhea, Phoebe, Iapetus    are moons of Saturn.\r\n"
