@@ -1,57 +1,12 @@
-#include "frame/settings_file.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstring>
-#include <vector>
-
+// Menu Save and Restore, and the quiet read at start-up: the settings file
+// as the user meets it.
 #include "devices/devices.h"
-#include "frame/number_text.h"
 #include "frame/program.h"
+#include "frame/records.h"
+#include "frame/settings_file.h"
 #include "platform/console.h"
 
 namespace {
-
-// One line of the file: an int or a double field, in file order.
-struct MenuLine {
-    int MenuParameters::*intField;
-    double MenuParameters::*doubleField;
-    int bodyIndex;  // showBody slot, or -1
-};
-
-constexpr MenuLine IntLine(int MenuParameters::*field) { return {field, nullptr, -1}; }
-constexpr MenuLine RealLine(double MenuParameters::*field) { return {nullptr, field, -1}; }
-constexpr MenuLine BodyLine(int body) { return {nullptr, nullptr, body}; }
-
-using P = MenuParameters;
-constexpr MenuLine kLines[kMenuFileLines] = {
-    IntLine(&P::menuBackground),
-    RealLine(&P::longitude),
-    RealLine(&P::latitude),
-    IntLine(&P::timeZone),
-    RealLine(&P::viewAzimuth),
-    RealLine(&P::zenithViewAngle),
-    IntLine(&P::trails),
-    IntLine(&P::displayStars),
-    IntLine(&P::displayComets),
-    IntLine(&P::enlargedStars),
-    RealLine(&P::magnitudeCutoff1),
-    RealLine(&P::magnitudeCutoff2),
-    RealLine(&P::magnitudeCutoff3),
-    BodyLine(0),   // Sun
-    BodyLine(10),  // Moon
-    BodyLine(1), BodyLine(2), BodyLine(3), BodyLine(4), BodyLine(5),
-    BodyLine(6), BodyLine(7), BodyLine(8), BodyLine(9),
-    IntLine(&P::mapCenterRaHours),
-    IntLine(&P::mapCenterRaMinutes),
-    IntLine(&P::mapCenterDecDegrees),
-    IntLine(&P::mapCenterDecMinutes),
-    IntLine(&P::mapWidthRaHours),
-    IntLine(&P::mapWidthRaMinutes),
-};
 
 // The red message of a file that cannot be used, three beeps.
 void ShowFileError(const char* format, const char* pressAnyKey)
@@ -73,108 +28,7 @@ void ShowFileError(const char* format, const char* pressAnyKey)
     ExitProgram(-1);
 }
 
-// Permission bits of a newly created file under the current umask.
-mode_t NewFileMode()
-{
-    mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
 }  // namespace
-
-int WriteMenuLines(std::FILE* file, const MenuParameters& settings)
-{
-    for (const MenuLine& line : kLines) {
-        int written;
-        if (line.intField != nullptr) {
-            written = std::fprintf(file, "%d\n", settings.*line.intField);
-        } else if (line.doubleField != nullptr) {
-            written = std::fprintf(file, "%1.3lf\n", settings.*line.doubleField);
-        } else {
-            written = std::fprintf(file, "%d\n", settings.showBody[line.bodyIndex]);
-        }
-        if (written < 0) {
-            return -1;
-        }
-    }
-    return 0;
-}
-
-int ReadMenuLine(std::FILE* file, char (&line)[kMenuLineSize])
-{
-    if (std::fgets(line, kMenuLineSize, file) == nullptr) {
-        return -1;
-    }
-    std::size_t length = std::strlen(line);
-    if (length > 0 && line[length - 1] == '\n') {
-        line[length - 1] = '\0';
-    }
-    return 0;
-}
-
-int ReadMenuLines(std::FILE* file, MenuParameters& settings)
-{
-    char text[kMenuLineSize];
-    for (const MenuLine& line : kLines) {
-        if (ReadMenuLine(file, text) != 0) {
-            return kMenuFileShort;
-        }
-        if (line.intField != nullptr) {
-            settings.*line.intField = ReadIntText(text);
-        } else if (line.doubleField != nullptr) {
-            settings.*line.doubleField = ReadRealText(text);
-        } else {
-            settings.showBody[line.bodyIndex] = ReadIntText(text);
-        }
-    }
-    return kMenuFileOk;
-}
-
-int StoreMenuFile(const std::string& path, const MenuParameters& settings)
-{
-    std::vector<char> tempPath(path.begin(), path.end());
-    const char suffix[] = ".XXXXXX";
-    tempPath.insert(tempPath.end(), suffix, suffix + sizeof suffix);  // with the zero
-    int fd = mkstemp(tempPath.data());
-    if (fd < 0) {
-        return kMenuFileCannotOpen;
-    }
-    fchmod(fd, NewFileMode());
-    std::FILE* file = fdopen(fd, "w");
-    if (file == nullptr) {
-        close(fd);
-        unlink(tempPath.data());
-        return kMenuFileCannotOpen;
-    }
-    bool ok = WriteMenuLines(file, settings) == 0;
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(tempPath.data(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(tempPath.data());
-        return kMenuFileWriteFailed;
-    }
-    return kMenuFileOk;
-}
-
-int FetchMenuFile(const std::string& path, MenuParameters& settings)
-{
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) {
-        return kMenuFileCannotOpen;
-    }
-    MenuParameters read = settings;
-    int result = ReadMenuLines(file, read);
-    std::fclose(file);
-    if (result != kMenuFileOk) {
-        return result;
-    }
-    read.updateMode = 0;
-    settings = read;
-    return kMenuFileOk;
-}
 
 void SaveMenuFile()
 {

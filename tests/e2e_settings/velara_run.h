@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,27 @@ protected:
         }
         for (; at < column + length; ++at) cells += ' ';
         return cells;
+    }
+
+    // The attribute of a cell (1-based) in a "text FILE attrs" capture, as
+    // two hex digits: the 25 rows of text, a blank line, then the attributes.
+    std::string Attribute(const std::string& capture, int row, int column) const
+    {
+        return Cells(capture, 26 + row, 2 * column - 1, 2);
+    }
+
+    // Compares a text capture with a reviewed reference in screens/;
+    // VELARA_UPDATE_SCREENS=1 writes the reference instead.
+    ::testing::AssertionResult CaptureMatches(const std::string& capture, const std::string& reference) const
+    {
+        const fs::path path = fs::path(VELARA_E2E_SCREENS_DIR) / (reference + ".txt");
+        const std::string actual = Capture(capture);
+        if (const char* update = std::getenv("VELARA_UPDATE_SCREENS"); update && *update == '1') {
+            std::ofstream(path, std::ios::binary) << actual;
+            return ::testing::AssertionSuccess();
+        }
+        if (Slurp(path) == actual) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "screen differs from " << path << ":\n" << actual;
     }
 
     std::string errors_;
