@@ -1,0 +1,317 @@
+// Pick mode's input loop and the selection of the object under the pointer.
+#include "sky/pick_mode.h"
+
+#include "astro/comets.h"
+#include "astro/pick_search.h"
+#include "astro/planets.h"
+#include "astro/sun_moon.h"
+#include "astro/transforms.h"
+#include "catalog/comet_record.h"
+#include "catalog/constellations.h"
+#include "catalog/starfile.h"
+#include "devices/devices.h"
+#include "frame/records.h"
+#include "platform/keyboard.h"
+#include "sky/frames.h"
+#include "sky/projections.h"
+
+namespace {
+
+constexpr int kPromptColour = 4;
+constexpr int kKeyStep = 8;
+constexpr double kNoStarMeasure = 999999.9;  // the orbit view has no stars
+
+struct PickMode {
+    SkyViewKind kind = kHorizonView;
+    double viewDirection = 0.0;
+    double latitude = 0.0;
+    double longitude = 0.0;
+    DayNumber day = 0.0;
+    double hours = 0.0;
+    const int* showBody = nullptr;
+    double* leftRa = nullptr;
+    double* rightRa = nullptr;
+    double* topDec = nullptr;
+    double* bottomDec = nullptr;
+    int enlarge = 0;
+    int zoom = 0;
+
+    int outline = 1;  // 1: the next toggle draws the figures; 0: they are shown
+    int prompt = 1;   // show the prompts at the next input wait
+    PickResult result;
+};
+
+bool SkyKind(const PickMode& m) { return m.kind != kOrbitTopView; }
+
+const char* SelectPrompt(const PickMode& m) {
+    return SkyKind(m) ? "s-Select  o-Outline" : "s-Select";
+}
+
+void ShowPrompts(const PickMode& m, int colour) {
+    ShowStatusMessage(2, SelectPrompt(m), colour);
+    ShowStatusMessage(1, "Esc to Exit Pick Mode", colour);
+}
+
+void PrintPicture() {
+    if (skyViewHooks.printScreen != nullptr) skyViewHooks.printScreen();
+}
+
+void Print(const PickMode& m) {
+    ShowPrompts(m, 0);
+    ShowStatusMessage(1, "Printing", kPromptColour);
+    PrintPicture();
+    ShowStatusMessage(1, "Printing", 0);
+    ShowPrompts(m, kPromptColour);
+}
+
+void DrawFigures(const PickMode& m, int colourFlag) {
+    DrawAllConstellations(m.kind, colourFlag, m.longitude, m.latitude, m.viewDirection, m.day,
+                          m.hours, *m.leftRa, *m.rightRa, *m.topDec, *m.bottomDec, m.enlarge);
+}
+
+void ToggleFigures(PickMode& m) {
+    if (!SkyKind(m)) return;
+    HidePointer();
+    DrawFigures(m, m.outline);
+    m.outline = !m.outline;
+    ShowPointer();
+}
+
+// Sky position under the pointer (kinds 0 to 2: also the pointer's altitude
+// and azimuth), or the orbit view's angle and radius; false when the point is
+// outside the display's sky area.
+bool PointerPosition(const PickMode& m, int x, int y, PickedObject& p) {
+    switch (m.kind) {
+    case kHorizonView:
+    case kZenithView: {
+        const int status = m.kind == kHorizonView
+                               ? UnprojectHorizon(x, y, p.altitude, p.azimuth, m.viewDirection)
+                               : UnprojectZenith(x, y, p.altitude, p.azimuth);
+        if (status != 0) return false;
+        HorizontalToEquatorial(p.altitude, p.azimuth, m.latitude, m.longitude, m.day, m.hours,
+                               p.rightAscension, p.declination);
+        return true;
+    }
+    case kSkyMapView:
+        return UnprojectSkyMap(x, y, p.rightAscension, p.declination, *m.leftRa, *m.rightRa,
+                               *m.topDec, *m.bottomDec) == 0;
+    default:
+        return UnprojectOrbitTop(x, y, p.angle, p.radius, m.zoom) == 0;
+    }
+}
+
+void TakeBody(const PickMode& m, BodyId body, PickedObject& p) {
+    p.what = PickedKind::Body;
+    p.body = body;
+    p.rightAscension = m.result.rightAscension;
+    p.declination = m.result.declination;
+    if (m.kind == kOrbitTopView) {
+        p.angle = m.result.helioLongitude;
+        p.radius = m.result.helioDistance;
+    }
+    if (body == kMoon) {
+        double longitude = 0.0, latitude = 0.0;
+        MoonPosition(m.day, longitude, latitude, p.phase);
+    } else {
+        p.phase = m.result.phaseAngle;
+    }
+    p.magnitude = VisualMagnitude(body, m.day);
+    if (body != kMoon) BodyDistances(body, m.day, p.fromSun, p.fromEarth);
+}
+
+// Draws the chosen object solidly (as with trails) and puts the pointer on it.
+void MarkChosen(const PickMode& m, PickedObject& p) {
+    const int body = p.what == PickedKind::Star ? p.star->displayClass : p.body;
+    const int phase = p.what == PickedKind::Star ? 0 : static_cast<int>(p.phase);
+    int x = -1, y = -1;
+    switch (m.kind) {
+    case kHorizonView:
+        PlotHorizon(p.altitude, p.azimuth, m.viewDirection, body, 1, x, y, phase, m.enlarge);
+        break;
+    case kZenithView:
+        PlotZenith(p.altitude, p.azimuth, body, 1, x, y, phase, m.enlarge);
+        break;
+    case kSkyMapView:
+        PlotSkyMap(p.rightAscension, p.declination, body, 1, x, y, phase, *m.leftRa, *m.rightRa,
+                   *m.topDec, *m.bottomDec, m.enlarge);
+        break;
+    default:
+        PlotOrbitTop(p.angle, p.radius, body, m.zoom, 1, x, y);
+        break;
+    }
+    if (p.what == PickedKind::Star) {
+        StarRecord* star = const_cast<StarRecord*>(p.star);
+        star->screenX = static_cast<std::int16_t>(x);
+        star->screenY = static_cast<std::int16_t>(y);
+    }
+    MovePointerTo(x, y);
+}
+
+void Select(PickMode& m) {
+    m.prompt = 1;
+    ShowPrompts(m, 0);
+    int x = 0, y = 0;
+    GetPointer(x, y);
+    PickedObject p;
+    p.view = m.kind;
+    if (!PointerPosition(m, x, y, p)) return;
+    const double pointRa = p.rightAscension, pointDec = p.declination;
+    const double pointAngle = p.angle, pointRadius = p.radius;
+
+    StarRecord* star = nullptr;
+    double ds = kNoStarMeasure, db = 0.0, dc = 0.0;
+    double cometRa = 0.0, cometDec = 0.0, cometPhase = 0.0, cometL = 0.0, cometR = 0.0;
+    int cometKind = kPeriodicComet;
+    BodyId body = -1;
+    CometRecord* comet = nullptr;
+    if (SkyKind(m)) {
+        star = NearestStarInSky(pointRa, pointDec, ds);
+        body = NearestBodyInSky(m.showBody, m.day, pointRa, pointDec, db, m.result);
+        comet = NearestCometInSky(pointRa, pointDec, m.day, dc, cometRa, cometDec, cometPhase,
+                                  cometKind);
+    } else {
+        body = NearestPlanetInOrbit(m.showBody, m.zoom, m.day, pointAngle, pointRadius, db,
+                                    m.result);
+        comet = NearestCometInOrbit(m.zoom, pointAngle, pointRadius, m.day, dc, cometL, cometR,
+                                    cometRa, cometDec, cometKind, cometPhase);
+    }
+
+    if (star == nullptr && body < 0 && comet == nullptr) {
+        // The panel shows where the pointer is; it stays there.
+        p.rightAscension = p.declination = kNoPickPosition;
+        if (m.kind == kSkyMapView || m.kind == kHorizonView || m.kind == kZenithView)
+            PointerPosition(m, x, y, p);
+        ShowInfoPanel(p);
+        return;
+    }
+
+    const PickedKind chosen = ChoosePicked(ds, db, dc);
+    if (chosen == PickedKind::Body) {
+        TakeBody(m, body, p);
+    } else if (chosen == PickedKind::Comet) {
+        p.what = PickedKind::Comet;
+        p.comet = comet;
+        p.body = cometKind;
+        p.angle = cometL;
+        p.radius = cometR;
+        p.rightAscension = cometRa;
+        p.declination = cometDec;
+        p.phase = cometPhase;
+        p.magnitude = CometMagnitude(*comet, m.day);
+        CometDistances(*comet, m.day, p.fromSun, p.fromEarth);
+    } else {
+        p.what = PickedKind::Star;
+        p.star = star;
+        p.rightAscension = star->rightAscension;
+        p.declination = star->declination;
+    }
+    if (m.kind == kHorizonView || m.kind == kZenithView) {
+        EquatorialToHorizontal(p.rightAscension, p.declination, m.latitude, m.longitude, m.day,
+                               m.hours, p.altitude, p.azimuth);
+    }
+    MarkChosen(m, p);
+    ShowInfoPanel(p);
+}
+
+void Leave(PickMode& m) {
+    ShowPrompts(m, 0);
+    HidePointer();
+    if (m.outline == 0) DrawFigures(m, 0);
+}
+
+}  // namespace
+
+PickedKind ChoosePicked(double starMeasure, double bodyMeasure, double cometMeasure) {
+    if (bodyMeasure < starMeasure || cometMeasure < starMeasure)
+        return bodyMeasure < cometMeasure ? PickedKind::Body : PickedKind::Comet;
+    return PickedKind::Star;
+}
+
+int ReadPickInput(int& dx, int& dy) {
+    dx = dy = kKeyStep;
+    if (programState.mousePresent) {
+        int mx = 0, my = 0;
+        ReadMouseMotion(mx, my);
+        while (!platform::KeyWaiting()) {
+            if (MouseButtonWasDown(1)) return 27;
+            if (MouseButtonWasDown(0)) return 83;
+            if (MouseButtonWasDown(2)) return 111;
+            ReadMouseMotion(mx, my);
+            if (mx != 0 || my != 0) {
+                dx = mx;
+                dy = -my;
+                return 73;
+            }
+        }
+    }
+    return platform::ReadKey();
+}
+
+void RunPickMode(SkyViewKind kind, double viewDirection, double latitude, double longitude,
+                 DayNumber day, double hours, const int* showBody, double& leftRa,
+                 double& rightRa, double& topDec, double& bottomDec, int enlarge, int zoom) {
+    PickMode m;
+    m.kind = kind;
+    m.viewDirection = viewDirection;
+    m.latitude = latitude;
+    m.longitude = longitude;
+    m.day = day;
+    m.hours = hours;
+    m.showBody = showBody;
+    m.leftRa = &leftRa;
+    m.rightRa = &rightRa;
+    m.topDec = &topDec;
+    m.bottomDec = &bottomDec;
+    m.enlarge = enlarge;
+    m.zoom = zoom;
+
+    if (programState.mousePresent) {
+        int dx = 0, dy = 0;
+        ReadMouseMotion(dx, dy);
+    }
+    ShowPointer();
+    Beep(1);
+    for (;;) {
+        if (m.prompt) {
+            ShowPrompts(m, kPromptColour);
+            m.prompt = 0;
+        }
+        int dx = kKeyStep, dy = kKeyStep;
+        switch (ReadPickInput(dx, dy)) {
+        case 13:
+        case 83:
+        case 115:
+            Select(m);
+            break;
+        case 27:
+            Leave(m);
+            return;
+        case 49: MovePointerLeft(1); MovePointerDown(1); break;
+        case 50: MovePointerDown(1); break;
+        case 51: MovePointerRight(1); MovePointerDown(1); break;
+        case 52: MovePointerLeft(1); break;
+        case 54: MovePointerRight(1); break;
+        case 55: MovePointerLeft(1); MovePointerUp(1); break;
+        case 56: MovePointerUp(1); break;
+        case 57: MovePointerRight(1); MovePointerUp(1); break;
+        case 72: MovePointerUp(dy); break;
+        case 80: MovePointerDown(dy); break;
+        case 75: MovePointerLeft(dx); break;
+        case 77: MovePointerRight(dx); break;
+        case 71: MovePointerLeft(dx); MovePointerUp(dy); break;
+        case 79: MovePointerLeft(dx); MovePointerDown(dy); break;
+        case 81: MovePointerRight(dx); MovePointerDown(dy); break;
+        case 73: MovePointerRight(dx); MovePointerUp(dy); break;
+        case 108:
+        case 76:
+            Print(m);
+            break;
+        case 111:
+        case 104:
+            ToggleFigures(m);
+            break;
+        default:
+            break;
+        }
+    }
+}
