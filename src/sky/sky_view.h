@@ -1,6 +1,7 @@
 // The animated sky displays: Horizon, Zenith and Sky Map.
 #pragma once
 
+#include "catalog/find_object.h"
 #include "frame/records.h"
 #include "time/calendar.h"
 
@@ -33,8 +34,9 @@ int RunSkyView(SkyViewKind kind, StarRecord* starList, const int* showBody, doub
                double* bottomDec);
 
 // Operations of pick mode, the object search and the printer dump that the
-// loop calls when they are installed; until then p and f only announce
-// themselves and l only shows its messages.
+// loop calls: the program's own by default, a stand-in in tests. While one
+// is null, p only announces pick mode, f does nothing and l only shows its
+// messages.
 struct SkyViewHooks {
     // Stops the display for picking objects; returns when the user leaves.
     void (*runPickMode)(SkyViewKind kind, double viewDirection, double latitude,
@@ -45,7 +47,8 @@ struct SkyViewHooks {
     // the view was changed to bring it in.
     int (*findObjectByName)(SkyViewKind kind, DayNumber day, double& leftRa, double& rightRa,
                             double& topDec, double& bottomDec, double longitude,
-                            double latitude, double hours, double& viewAzimuth) = nullptr;
+                            double latitude, double hours,
+                            double& viewAzimuth) = FindObjectByName;
     void (*printScreen)() = nullptr;
 };
 extern SkyViewHooks skyViewHooks;

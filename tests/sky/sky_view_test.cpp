@@ -221,6 +221,35 @@ TEST_F(SkyViewWithStars, WhilePickModeIsPendingMostKeysWait) {
     EXPECT_EQ(viewAzimuth, 135.0);
 }
 
+int findResult = 0;
+int FakeFind(SkyViewKind kind, DayNumber, double& leftRa, double& rightRa, double&, double&,
+             double, double, double, double&) {
+    EXPECT_EQ(kind, kSkyMapView);
+    if (findResult == 2) {  // brought the object in by moving the map
+        leftRa = 20.0;
+        rightRa = 14.0;
+    }
+    return findResult;
+}
+
+TEST_F(SkyViewTest, ObjectSearchAsksForPickModeAndMayMoveTheMap) {
+    skyViewHooks.runPickMode = RecordPick;
+    skyViewHooks.findObjectByName = FakeFind;
+    struct Case { int result; int picks; bool redraw; double left; };
+    const Case cases[] = {{0, 0, false, 8.0}, {1, 1, false, 8.0}, {2, 1, true, 20.0}};
+    for (const Case& c : cases) {
+        pickCall = PickCall{};
+        findResult = c.result;
+        edges = MapEdges{8.0, 2.0, 30.0, -30.0};
+        bool redrawn = false;
+        Run(kSkyMapView, {"f"}, [&] { redrawn = !MarkerStands(); });
+        EXPECT_EQ(pickCall.count, c.picks) << c.result;
+        EXPECT_EQ(redrawn, c.redraw) << c.result;
+        EXPECT_EQ(edges.leftRa, c.left) << c.result;
+    }
+    skyViewHooks = SkyViewHooks{};
+}
+
 TEST_F(SkyViewWithStars, TwoStarsOnOnePixelShowOnlyTheFirst) {
     viewAzimuth = 0.0;  // facing the pole, where the stars stand
     stars[1].declination = stars[0].declination;
