@@ -1,7 +1,12 @@
 // The window backend's pieces that need no window: placing the picture,
-// mapping the pointer, translating keys and text, the speaker's wave and the
-// text screen written to the terminal at the end.
+// mapping the pointer, translating keys and text, the speaker's wave, the
+// command shell and the text screen written to the terminal at the end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
 
 #include <array>
 #include <cstdint>
@@ -14,6 +19,7 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/screen_dump.h"
 #include "platform/sdl/square_wave.h"
+#include "platform/sdl/terminal_shell.h"
 
 namespace platform::sdl {
 namespace {
@@ -196,6 +202,30 @@ TEST(ScreenDump, NonBlankRowsAsUtf8WithTrailingBlanksCut) {
               std::string(79, ' ') + "\u00B0\n");
     cells.fill(0x0700);
     EXPECT_EQ(TextScreenToUtf8(cells.data()), "");
+}
+
+// $SHELL is run and waited for, the window kept alive meanwhile; its exit
+// status comes back, and a shell that cannot start gives -1.
+TEST(TerminalShell, RunsShellWaitsAndReturnsItsStatus) {
+    const std::string script = testing::TempDir() + "velara-shell-" + std::to_string(getpid()) + ".sh";
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\nsleep 0.2\nexit 7\n";
+    }
+    chmod(script.c_str(), 0755);
+    const char* saved = std::getenv("SHELL");
+    const std::string savedShell = saved != nullptr ? saved : "";
+
+    setenv("SHELL", script.c_str(), 1);
+    int idleCalls = 0;
+    EXPECT_EQ(RunTerminalShell([&] { ++idleCalls; }), 7);
+    EXPECT_GE(idleCalls, 2);  // called about every 20 ms while the shell ran
+
+    setenv("SHELL", "/nonexistent/velara-shell", 1);
+    EXPECT_EQ(RunTerminalShell({}), -1);
+
+    if (saved != nullptr) setenv("SHELL", savedShell.c_str(), 1); else unsetenv("SHELL");
+    unlink(script.c_str());
 }
 
 }  // namespace

@@ -214,18 +214,29 @@ bool SnapUntil(VelaraWindow& window, int timeoutMs, const std::function<bool()>&
 constexpr int kTimeFirst = 9, kTimeLast = 12;     // "Time" between columns 2 and 17
 constexpr int kStarsFirst = 24, kStarsLast = 28;  // "Stars" between columns 17 and 33
 
-// Over 1.2 s (more than two blink periods) a label shows in some photographs
-// and is gone in others when it blinks; a steady label is always there.
+// Photographs taken over at least 1.2 s (more than two blink periods) at
+// uneven intervals: a blinking label shows in some and is gone in others, a
+// steady one is always there. A slow machine gets more time (up to 5 s) to
+// catch both phases.
 void WatchLabels(VelaraWindow& window, bool& timeBlinks, bool& starsBlinks, bool& timeSteady, bool& starsSteady) {
     int timeShown = 0, starsShown = 0, shots = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsedMs = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+    auto bothPhasesSeen = [&] {
+        bool time = timeShown > 0 && timeShown < shots, stars = starsShown > 0 && starsShown < shots;
+        return time || stars;
+    };
+    const int pausesMs[] = {20, 110, 60, 170, 40};
     std::string error;
-    while (std::chrono::steady_clock::now() < end) {
-        if (!window.Snap(error)) continue;
-        ++shots;
-        timeShown += window.CountInCells(kTimeFirst, kTimeLast, 22, kWhite) > 0;
-        starsShown += window.CountInCells(kStarsFirst, kStarsLast, 22, kWhite) > 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    while (elapsedMs() < 5000 && (elapsedMs() < 1200 || shots < 6 || !bothPhasesSeen())) {
+        if (window.Snap(error)) {
+            ++shots;
+            timeShown += window.CountInCells(kTimeFirst, kTimeLast, 22, kWhite) > 0;
+            starsShown += window.CountInCells(kStarsFirst, kStarsLast, 22, kWhite) > 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(pausesMs[shots % 5]));
     }
     timeBlinks = timeShown > 0 && timeShown < shots;
     starsBlinks = starsShown > 0 && starsShown < shots;
