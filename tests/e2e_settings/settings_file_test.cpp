@@ -138,7 +138,7 @@ TEST_F(VelaraRun, RestoringAShortFileEndsTheProgram)
     EXPECT_EQ(errors_, ShortFileMessage(MenuFilePath()));
 }
 
-TEST_F(VelaraRun, ARestoreThatCannotOpenTheFileShowsARedMessageAndChangesNothing)
+TEST_F(VelaraRun, ARestoreThatCannotOpenTheFileShowsARedMessageAndBeepsThreeTimes)
 {
     const std::string script = std::string(kRestore) +
                                "wait \"Error opening\"\n"
