@@ -2,7 +2,9 @@
 #pragma once
 
 #include "catalog/find_object.h"
+#include "devices/printer_dump.h"
 #include "frame/records.h"
+#include "sky/frames.h"
 #include "time/calendar.h"
 
 struct StarRecord;
@@ -33,6 +35,9 @@ int RunSkyView(SkyViewKind kind, StarRecord* starList, const int* showBody, doub
                int updateRate, int enlarge, double* leftRa, double* rightRa, double* topDec,
                double* bottomDec);
 
+// The printer dump with its time-out message on the display's status line.
+inline void PrintDisplay() { PrintScreen(ShowStatusMessage); }
+
 // Operations of pick mode, the object search and the printer dump that the
 // loop calls: the program's own by default, a stand-in in tests. While one
 // is null, p only announces pick mode, f does nothing and l only shows its
@@ -49,6 +54,6 @@ struct SkyViewHooks {
                             double& topDec, double& bottomDec, double longitude,
                             double latitude, double hours,
                             double& viewAzimuth) = FindObjectByName;
-    void (*printScreen)() = nullptr;
+    void (*printScreen)() = PrintDisplay;
 };
 extern SkyViewHooks skyViewHooks;
