@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kMillionMilesPerAu = 92.957;
-
 void WriteDistancesTable(const int showBody[kBodySlots], const ReportClock& clock)
 {
     const DayNumber day = ReportDayNumber(clock);

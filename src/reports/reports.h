@@ -5,11 +5,15 @@
 // a copy: stepping inside a report leaves the settings unchanged.
 #pragma once
 
+#include "astro/bodies.h"
 #include "frame/records.h"
 #include "time/clock_step.h"
 
 // Console text colour of each report row, by BodyId 0..10.
 extern const int ReportBodyColours[kBodySlots];
+
+// Millions of miles in an astronomical unit (the Distances report's MM columns).
+constexpr double kMillionMilesPerAu = 92.957;
 
 // Right ascension, declination, altitude and azimuth of the Sun, the planets
 // and the Moon.
@@ -34,3 +38,26 @@ void DistancesReport(const int showBody[kBodySlots], int utMonth, int utDay, int
 void RiseSetReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
                    int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
                    UpdateRate updateRate, double latitude, double longitude);
+
+// The numbers behind one row of the Rise/Set table, for uses of the table
+// other than the screen (the rows in CSV).
+struct RiseSetRow {
+    double phase = 0.0;      // degrees: 180 for the Sun, the Moon's Sun-minus-Moon longitude,
+                             // a planet's phase angle
+    double magnitude = 0.0;  // visual magnitude
+    int always = 0;          // -1 never rises, 1 never sets, 0 rises and sets
+    double rise = 0.0;       // civil time of rising, hours 0..24 (always = 0 only)
+    double set = 0.0;        // civil time of setting, hours 0..24 (always = 0 only)
+    int up = 0;              // 1 when above the horizon at the instant
+    double total = 0.0;      // hours above the horizon
+};
+
+// The Rise/Set row of a body (Sun, planet other than the Earth, Moon) for an
+// instant, as the report computes it.
+//   given: body          BodyId 0..10 except 3
+//          utMonth .. second   the UT instant
+//          timeZone      hours added to local standard time to get UT
+//          latitude      degrees, positive north
+//          longitude     degrees, positive west
+RiseSetRow RiseSetRowValues(BodyId body, int utMonth, int utDay, int utYear, int utHour, int minute,
+                            int second, int timeZone, double latitude, double longitude);

@@ -50,40 +50,32 @@ void RefineEvent(BodyId body, const CivilDay& civil, double estimate, double lat
     RiseSetTimes(ra, dec, latitude, longitude, at, rise, set);
 }
 
-void WriteRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double latitude,
-                     double longitude)
+// The numbers of a row: the position at the instant, rising and setting
+// each refined once, whether up now and for how long.
+RiseSetRow ComputeRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double latitude,
+                             double longitude)
 {
-    double ra, dec, phase;
-    ReportBodyPosition(body, day, ra, dec, phase);
-    PrintBodyShortName(body);
-    platform::ConsoleWrite("        ");
-    if (body == kSun) {
-        platform::ConsolePrintf("180.0%c", kDegreeSign);
-    } else {
-        platform::ConsolePrintf("%5.1lf%c", phase, kDegreeSign);
-    }
-    platform::ConsolePrintf("  %5.1lf", VisualMagnitude(body, day));
+    RiseSetRow row;
+    double ra, dec;
+    ReportBodyPosition(body, day, ra, dec, row.phase);
+    row.magnitude = VisualMagnitude(body, day);
 
     double rise, set;
     RiseSetTimes(ra, dec, latitude, longitude, civil.noon, rise, set);
     RefineEvent(body, civil, rise, latitude, longitude, ra, dec, rise, set);
     if (rise < -99.0) {
-        platform::ConsoleWrite("      Never Rises              ");
-        PrintClockTime(0.0);
-        platform::ConsoleWrite("\n\r");
-        return;
+        row.always = -1;
+        return row;
     }
     if (rise > 99.0) {
-        platform::ConsolePrintf("       Never Sets      %c       ", kUpArrow);
-        PrintClockTime(24.0);
-        platform::ConsoleWrite("\n\r");
-        return;
+        row.always = 1;
+        row.up = 1;
+        row.total = 24.0;
+        return row;
     }
     double r = rise - civil.zoneOffset;
     if (body == kSun) r -= kSunRadiusHours;
     r = ReduceModulo(r + 24.0, 24.0);
-    platform::ConsoleWrite("     ");
-    PrintClockTime(r);
 
     // Setting: from the noon estimate again, with the position of the rising.
     RiseSetTimes(ra, dec, latitude, longitude, civil.noon, rise, set);
@@ -91,18 +83,51 @@ void WriteRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double l
     double s = set - civil.zoneOffset;
     if (body == kSun) s += kSunRadiusHours;
     s = ReduceModulo(s + 2400.0, 24.0);
-    platform::ConsoleWrite("     ");
-    PrintClockTime(s);
 
     const double now = civil.now;
+    row.rise = r;
+    row.set = s;
     if (s > r) {
-        platform::ConsolePrintf(r < now && now < s ? "   %c" : "    ", kUpArrow);
+        row.up = r < now && now < s;
     } else if (r > s) {
-        platform::ConsolePrintf(now > r || now < s ? "   %c" : "    ", kUpArrow);
+        row.up = now > r || now < s;
     }
-    const double total = s > r ? s - r : 24.0 - r + s;
+    row.total = s > r ? s - r : 24.0 - r + s;
+    return row;
+}
+
+void WriteRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double latitude,
+                     double longitude)
+{
+    const RiseSetRow row = ComputeRiseSetRow(body, day, civil, latitude, longitude);
+    PrintBodyShortName(body);
+    platform::ConsoleWrite("        ");
+    if (body == kSun) {
+        platform::ConsolePrintf("180.0%c", kDegreeSign);
+    } else {
+        platform::ConsolePrintf("%5.1lf%c", row.phase, kDegreeSign);
+    }
+    platform::ConsolePrintf("  %5.1lf", row.magnitude);
+    if (row.always < 0) {
+        platform::ConsoleWrite("      Never Rises              ");
+        PrintClockTime(0.0);
+        platform::ConsoleWrite("\n\r");
+        return;
+    }
+    if (row.always > 0) {
+        platform::ConsolePrintf("       Never Sets      %c       ", kUpArrow);
+        PrintClockTime(24.0);
+        platform::ConsoleWrite("\n\r");
+        return;
+    }
+    platform::ConsoleWrite("     ");
+    PrintClockTime(row.rise);
+    platform::ConsoleWrite("     ");
+    PrintClockTime(row.set);
+    // When rising and setting coincide the Up column stays empty.
+    if (row.rise != row.set) platform::ConsolePrintf(row.up ? "   %c" : "    ", kUpArrow);
     platform::ConsoleWrite("       ");
-    PrintClockTime(total);
+    PrintClockTime(row.total);
     platform::ConsoleWrite("\n\r");
 }
 
@@ -134,4 +159,12 @@ void RiseSetReport(const int showBody[kBodySlots], int utMonth, int utDay, int u
                        WriteReportHeader(clock, timeZone, updateMode, updateRate, false);
                        WriteRiseSetTable(showBody, clock, timeZone, latitude, longitude);
                    });
+}
+
+RiseSetRow RiseSetRowValues(BodyId body, int utMonth, int utDay, int utYear, int utHour, int minute,
+                            int second, int timeZone, double latitude, double longitude)
+{
+    const ReportClock clock{utMonth, utDay, utYear, utHour, minute, second};
+    return ComputeRiseSetRow(body, ReportDayNumber(clock), CivilDayOf(clock, timeZone), latitude,
+                             longitude);
 }
