@@ -1,0 +1,289 @@
+// velara-snap's run: the program's start-up steps that a display needs, the
+// display itself from the frame's dispatch, and the capture written out.
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalog/constellations.h"
+#include "catalog/starfile.h"
+#include "devices/devices.h"
+#include "frame/displays.h"
+#include "frame/program.h"
+#include "frame/records.h"
+#include "frame/settings_file.h"
+#include "frame/sky_map_bounds.h"
+#include "frame/validation.h"
+#include "platform/console.h"
+#include "platform/headless/text_dump.h"
+#include "platform/mouse.h"
+#include "platform/picture.h"
+#include "platform/png_writer.h"
+#include "snap/report_csv.h"
+#include "snap/snap.h"
+#include "snap/snap_backend.h"
+#include "time/calendar.h"
+#include "time/civil_time.h"
+#include "time/clock_step.h"
+
+extern char** environ;
+
+namespace {
+
+struct ViewFacts {
+    int choice;         // the main menu's number of the display
+    const char* name;   // default output: NAME.png
+};
+
+ViewFacts FactsOf(SnapView view) {
+    switch (view) {
+    case SnapView::Horizon: return {1, "horizon"};
+    case SnapView::Zenith: return {2, "zenith"};
+    case SnapView::SkyMap: return {3, "skymap"};
+    case SnapView::OrbitTop: return {4, "orbit-top"};
+    case SnapView::OrbitEdge: return {5, "orbit-edge"};
+    case SnapView::Sizes: return {6, "sizes"};
+    case SnapView::Distances: return {7, "distances"};
+    case SnapView::RiseSet: return {8, "riseset"};
+    case SnapView::Positions: return {9, "positions"};
+    }
+    return {-1, ""};
+}
+
+bool IsReport(SnapView view) {
+    return view == SnapView::Positions || view == SnapView::Distances || view == SnapView::RiseSet;
+}
+
+bool IsSky(SnapView view) {
+    return view == SnapView::Horizon || view == SnapView::Zenith || view == SnapView::SkyMap;
+}
+
+int Fail(int status, const std::string& message) {
+    std::fprintf(stderr, "velara-snap: %s\n", message.c_str());
+    return status;
+}
+
+// Whole units and minutes of a non-negative value, the minutes rounded.
+void SplitMinutes(double value, int& whole, int& minutes) {
+    whole = static_cast<int>(value);
+    minutes = static_cast<int>(std::lround((value - whole) * 60.0));
+    if (minutes == 60) {
+        ++whole;
+        minutes = 0;
+    }
+}
+
+void ApplyStartOptions(const SnapRequest& r) {
+    startOptions.quickStart = 1;
+    startOptions.forcedGraphicsMode = r.mode;
+    if (r.dst == DstRule::None) startOptions.dstCorrection = 0;
+    if (r.dst == DstRule::European) startOptions.europeanDst = 1;
+    if (r.dst == DstRule::Australian) startOptions.australianDst = 1;
+}
+
+void ApplySettings(const SnapRequest& r, MenuParameters& m) {
+    if (r.latitude) m.latitude = *r.latitude;
+    if (r.longitude) m.longitude = *r.longitude;
+    if (r.timeZone) m.timeZone = *r.timeZone;
+    if (r.viewAzimuth) m.viewAzimuth = *r.viewAzimuth;
+    if (r.zenithAngle) m.zenithViewAngle = *r.zenithAngle;
+    if (r.mapCentreRa) {
+        SplitMinutes(*r.mapCentreRa, m.mapCenterRaHours, m.mapCenterRaMinutes);
+        m.mapCenterDecSign = *r.mapCentreDec < 0.0 ? '-' : '+';
+        SplitMinutes(std::fabs(*r.mapCentreDec), m.mapCenterDecDegrees, m.mapCenterDecMinutes);
+        SplitMinutes(*r.mapWidth, m.mapWidthRaHours, m.mapWidthRaMinutes);
+    }
+    if (r.trailFrames) m.trails = 1;
+    if (r.updateMode) m.updateMode = *r.updateMode;
+    if (r.updateRate) m.updateRate = *r.updateRate;
+    if (r.cutoffs[0]) m.magnitudeCutoff1 = *r.cutoffs[0];
+    if (r.cutoffs[1]) m.magnitudeCutoff2 = *r.cutoffs[1];
+    if (r.cutoffs[2]) m.magnitudeCutoff3 = *r.cutoffs[2];
+    if (r.sizeA >= 0) m.sizeObjectA = r.sizeA;
+    if (r.sizeB >= 0) m.sizeObjectB = r.sizeB;
+}
+
+// The computer's clock of the run and the settings' UT and civil fields: the
+// wall clock is the observer's civil time, as the program reads it.
+platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m) {
+    platform::WallClock local;
+    if (r.at && r.utc) {
+        const SnapInstant& at = *r.at;
+        UtToLocal(at.month, at.day, at.year, at.hour, at.minute, at.second, m.timeZone, local.month,
+                  local.day, local.year, local.hour);
+        local.minute = at.minute;
+        local.second = at.second;
+    } else if (r.at) {
+        const SnapInstant& at = *r.at;
+        local = platform::WallClock{at.year, at.month, at.day, at.hour, at.minute, at.second};
+    } else {
+        const std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        local = platform::WallClock{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                                    tm.tm_hour,        tm.tm_min,     tm.tm_sec};
+    }
+    LocalToUt(local.month, local.day, local.year, local.hour, m.timeZone, m.utMonth, m.utDay, m.utYear,
+              m.utHour);
+    m.minute = local.minute;
+    m.second = local.second;
+    m.localMonth = local.month;
+    m.localDay = local.day;
+    m.localYear = local.year;
+    m.localHour = local.hour;
+    return local;
+}
+
+// The first fault the program's checks find, without its line end; empty when none.
+std::string FirstSettingsFault(const MenuParameters& m) {
+    bool failed[kSettingsCheckCount];
+    if (FindSettingsFaults(m, failed) == 0) return {};
+    for (int i = 0; i < kSettingsCheckCount; ++i) {
+        if (!failed[i]) continue;
+        std::string message = kSettingsChecks[i].message;
+        while (!message.empty() && (message.back() == '\n' || message.back() == '\r')) message.pop_back();
+        return message;
+    }
+    return {};
+}
+
+// The constellation figures over a sky display, for the instant of the
+// frame being captured.
+void DrawOutline(SnapView view, int frame) {
+    const MenuParameters& m = menuParameters;
+    int month = m.utMonth, day = m.utDay, year = m.utYear, hour = m.utHour, minute = m.minute,
+        second = m.second;
+    if (m.updateMode == kUpdateSystemClock) {
+        ReadSystemClock(m.timeZone, month, day, year, hour, minute, second);
+    } else {
+        for (int i = 1; i < frame; ++i)
+            StepClock(month, day, year, hour, minute, second, m.updateMode, m.updateRate);
+    }
+    const SkyMapEdges edges = SkyMapEdgesFromSettings(m, screenInfo.aspectRatio);
+    const int kind = FactsOf(view).choice - 1;
+    DrawAllConstellations(kind, 1, m.longitude, m.latitude, m.viewAzimuth,
+                          ToDayNumber(month, day, year, hour, minute, second),
+                          DecimalHours(hour, minute, second), edges.leftRa, edges.rightRa, edges.topDec,
+                          edges.bottomDec, m.enlargedStars);
+}
+
+// Graphics start-up as the program does it, with the catalogues loaded on
+// the title screen's graphics; then the text mode the menu would be in.
+int StartDisplays(SnapView view) {
+    if (RegisterGraphicsDrivers() != 0) return Fail(kSnapFailed, "the graphics drivers cannot be registered");
+    StartGraphics();
+    InitPointer();
+    if (view != SnapView::Sizes) {
+        if (!std::filesystem::is_regular_file(programState.starFilePath))
+            std::fprintf(stderr, "velara-snap: no star file %s: the sky has no stars\n",
+                         programState.starFilePath.c_str());
+        programState.starList = LoadCatalogues(programState.cometFilePath.c_str(),
+                                               programState.starFilePath.c_str(), programState.starCount,
+                                               startOptions.quickStart, startOptions.magnitudeLimit,
+                                               startOptions.maxStars);
+    }
+    CloseGraphics();
+    platform::SetTextMode();
+    return kSnapOk;
+}
+
+// The table of a report screen: from the first line with text to the last
+// one before the prompt.
+std::string ReportTable(const std::string& screen) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < screen.size()) {
+        const std::size_t end = screen.find('\n', start);
+        lines.push_back(screen.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    std::size_t last = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("Press any Key", 0) == 0) {
+            last = i;
+            break;
+        }
+    }
+    std::size_t first = 0;
+    while (first < last && lines[first].empty()) ++first;
+    while (last > first && lines[last - 1].empty()) --last;
+    std::string table;
+    for (std::size_t i = first; i < last; ++i) table += lines[i] + "\n";
+    return table;
+}
+
+int WriteText(const std::string& text, const std::string& path) {
+    if (path.empty() || path == "-") {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? kSnapOk : Fail(kSnapFailed, "cannot write the standard output");
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return Fail(kSnapFailed, "cannot write " + path);
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    if (std::fclose(file) != 0 || !written) return Fail(kSnapFailed, "cannot write " + path);
+    return kSnapOk;
+}
+
+}  // namespace
+
+int RunSnap(const SnapRequest& request) {
+    std::string directory;
+    if (!request.dataDir.empty()) {
+        if (!std::filesystem::is_directory(request.dataDir))
+            return Fail(kSnapBadArguments, "--data " + request.dataDir + ": no such directory");
+        directory = request.dataDir;
+        if (directory.back() != '/') directory += '/';
+    } else {
+        directory = FindProgramDirectory(environ);
+    }
+    SetDataPaths(directory);
+
+    ApplyStartOptions(request);
+    MenuParameters& m = menuParameters;
+    if (FetchMenuFile(programState.menuSavePath, m) == kMenuFileShort)
+        return Fail(kSnapFailed, programState.menuSavePath + " has fewer than 30 lines");
+    ApplySettings(request, m);
+    const platform::WallClock clock = SetInstant(request, m);
+    if (const std::string fault = FirstSettingsFault(m); !fault.empty())
+        return Fail(kSnapBadArguments, fault);
+
+    if (request.csv) {
+        const std::string csv = ReportCsv(request.view, m);
+        return WriteText(csv, request.output);
+    }
+
+    const bool report = IsReport(request.view);
+    const int frame = report || request.view == SnapView::Sizes ? 0 : request.trailFrames.value_or(1);
+    std::vector<std::uint32_t> pixels;
+    int width = 0, height = 0;
+    std::string screen;
+    // Lives as long as the process: the platform keeps a pointer to it.
+    auto* backend = new SnapBackend(clock, frame, [&] {
+        if (report) {
+            screen = headless::TextScreenUtf8(false);
+            return;
+        }
+        if (request.outline) DrawOutline(request.view, frame);
+        platform::RenderPicture(pixels, width, height, true);
+    });
+    platform::MouseAttach(false);
+    programState.mousePresent = 0;
+
+    if (!report) {
+        if (const int status = StartDisplays(request.view); status != kSnapOk) return status;
+    }
+    if (IsSky(request.view))
+        PrepareStarClasses(programState.starList, m.magnitudeCutoff1, m.magnitudeCutoff2, m.magnitudeCutoff3,
+                           m.displayStars);
+    RunDisplayChoice(FactsOf(request.view).choice);
+    if (!backend->Captured()) return Fail(kSnapFailed, "the display ended before it could be captured");
+
+    if (report) return WriteText(ReportTable(screen), request.output);
+    const std::string path = request.output.empty() ? std::string(FactsOf(request.view).name) + ".png"
+                                                    : request.output;
+    if (!platform::WritePng(path, pixels, width, height)) return Fail(kSnapFailed, "cannot write " + path);
+    return kSnapOk;
+}
