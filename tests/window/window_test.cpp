@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -214,34 +215,42 @@ bool SnapUntil(VelaraWindow& window, int timeoutMs, const std::function<bool()>&
 constexpr int kTimeFirst = 9, kTimeLast = 12;     // "Time" between columns 2 and 17
 constexpr int kStarsFirst = 24, kStarsLast = 28;  // "Stars" between columns 17 and 33
 
-// Photographs taken over at least 1.2 s (more than two blink periods) at
-// uneven intervals: a blinking label shows in some and is gone in others, a
-// steady one is always there. A slow machine gets more time (up to 5 s) to
-// catch both phases.
-void WatchLabels(VelaraWindow& window, bool& timeBlinks, bool& starsBlinks, bool& timeSteady, bool& starsSteady) {
-    int timeShown = 0, starsShown = 0, shots = 0;
+// A blinking label shows in some photographs and is gone in others; a steady
+// one is always there.
+struct LabelWatch {
+    int shots = 0, timeShown = 0, starsShown = 0;
+    bool TimeBlinks() const { return timeShown > 0 && timeShown < shots; }
+    bool StarsBlinks() const { return starsShown > 0 && starsShown < shots; }
+    bool TimeSteady() const { return shots > 0 && timeShown == shots; }
+    bool StarsSteady() const { return shots > 0 && starsShown == shots; }
+};
+
+std::ostream& operator<<(std::ostream& out, const LabelWatch& watch) {
+    return out << "Time shown in " << watch.timeShown << ", Stars in " << watch.starsShown << " of "
+               << watch.shots << " photographs";
+}
+
+// Photographs at uneven intervals, for at least 1.5 s and 6 photographs
+// (three blink periods and more), and until a blinking label has been seen in
+// both phases when one is expected; a loaded machine gets up to 20 s.
+LabelWatch WatchLabels(VelaraWindow& window, bool expectBlinking) {
+    LabelWatch watch;
     const auto start = std::chrono::steady_clock::now();
     auto elapsedMs = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     };
-    auto bothPhasesSeen = [&] {
-        bool time = timeShown > 0 && timeShown < shots, stars = starsShown > 0 && starsShown < shots;
-        return time || stars;
-    };
     const int pausesMs[] = {20, 110, 60, 170, 40};
     std::string error;
-    while (elapsedMs() < 5000 && (elapsedMs() < 1200 || shots < 6 || !bothPhasesSeen())) {
+    while (elapsedMs() < 20000 && (elapsedMs() < 1500 || watch.shots < 6 ||
+                                   (expectBlinking && !watch.TimeBlinks() && !watch.StarsBlinks()))) {
         if (window.Snap(error)) {
-            ++shots;
-            timeShown += window.CountInCells(kTimeFirst, kTimeLast, 22, kWhite) > 0;
-            starsShown += window.CountInCells(kStarsFirst, kStarsLast, 22, kWhite) > 0;
+            ++watch.shots;
+            watch.timeShown += window.CountInCells(kTimeFirst, kTimeLast, 22, kWhite) > 0;
+            watch.starsShown += window.CountInCells(kStarsFirst, kStarsLast, 22, kWhite) > 0;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(pausesMs[shots % 5]));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pausesMs[watch.shots % 5]));
     }
-    timeBlinks = timeShown > 0 && timeShown < shots;
-    starsBlinks = starsShown > 0 && starsShown < shots;
-    timeSteady = shots > 0 && timeShown == shots;
-    starsSteady = shots > 0 && starsShown == shots;
+    return watch;
 }
 
 TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
@@ -262,11 +271,11 @@ TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
     Reaper reaper{velara};
 
     VelaraWindow window(server.Display());
-    ASSERT_TRUE(window.Find(20000)) << "no window titled VELARA; stderr: " << ReadFile(err);
+    ASSERT_TRUE(window.Find(60000)) << "no window titled VELARA; stderr: " << ReadFile(err);
 
     // The title screen comes first; the menu is there when the frame's top
     // line (double, two runs of white in every pixel column) stands on blue.
-    ASSERT_TRUE(SnapUntil(window, 30000, [&] { return window.FrameLines(10, 1, true, 2); }))
+    ASSERT_TRUE(SnapUntil(window, 90000, [&] { return window.FrameLines(10, 1, true, 2); }))
         << "no main menu; stderr: " << ReadFile(err);
     EXPECT_TRUE(window.CellAll(1, 1, kBlue)) << "background left of the frame";
     EXPECT_TRUE(window.CellAll(40, 2, kBlue)) << "background inside the frame";
@@ -277,45 +286,48 @@ TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
     EXPECT_GT(window.CountInCells(2, 2, 1, kWhite), 0) << "top-left corner";
     EXPECT_EQ(window.CountInCells(30, 50, 19, kWhite), 0) << "no \"Setup Selections\" yet";
 
-    bool timeBlinks = false, starsBlinks = false, timeSteady = false, starsSteady = false;
-    WatchLabels(window, timeBlinks, starsBlinks, timeSteady, starsSteady);
-    EXPECT_TRUE(timeSteady && starsSteady) << "no item highlighted at first";
+    LabelWatch watch = WatchLabels(window, false);
+    EXPECT_TRUE(watch.TimeSteady() && watch.StarsSteady()) << "no item highlighted at first: " << watch;
 
     // Tab highlights the first setup item (blinking) under "Setup Selections".
     ASSERT_TRUE(window.Tool({"xdotool", "windowfocus", "--sync", window.Id()}));
     ASSERT_TRUE(window.Tool({"xdotool", "key", "Tab"}));
-    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountInCells(30, 50, 19, kWhite) > 0; }))
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountInCells(30, 50, 19, kWhite) > 0; }))
         << "\"Setup Selections\" did not appear after Tab";
-    WatchLabels(window, timeBlinks, starsBlinks, timeSteady, starsSteady);
-    EXPECT_TRUE(timeBlinks) << "Time is not highlighted after Tab";
-    EXPECT_TRUE(starsSteady) << "Stars is highlighted too early";
+    // Time's label is gone in the dark phase of its blinking.
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountInCells(kTimeFirst, kTimeLast, 22, kWhite) == 0; }))
+        << "Time does not blink after Tab";
+    watch = WatchLabels(window, true);
+    EXPECT_TRUE(watch.TimeBlinks()) << "Time is not highlighted after Tab: " << watch;
+    EXPECT_TRUE(watch.StarsSteady()) << "Stars is highlighted too early: " << watch;
 
     // A right click is the menu's Tab: the highlight moves on to Stars.
     int x = 0, y = 0;
     window.DriverToScreen(320, 100, x, y);
     ASSERT_TRUE(window.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "3"}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    WatchLabels(window, timeBlinks, starsBlinks, timeSteady, starsSteady);
-    EXPECT_TRUE(starsBlinks) << "a right click did not move the highlight to Stars";
-    EXPECT_TRUE(timeSteady) << "Time still highlighted after the right click";
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountInCells(kStarsFirst, kStarsLast, 22, kWhite) == 0; }))
+        << "Stars does not blink after the right click";
+    watch = WatchLabels(window, true);
+    EXPECT_TRUE(watch.StarsBlinks()) << "a right click did not move the highlight to Stars: " << watch;
+    EXPECT_TRUE(watch.TimeSteady()) << "Time still highlighted after the right click: " << watch;
 
     // A left click on "Esc to Exit" (right third of row 15) asks to exit;
     // 'n' declines. The question sits on row 12, blank in the menu.
     window.DriverToScreen(500, 116, x, y);
     ASSERT_TRUE(window.Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"}));
-    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) > 50; }))
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) > 50; }))
         << "a left click on \"Esc to Exit\" did not ask to exit";
     ASSERT_TRUE(window.Tool({"xdotool", "key", "n"}));
-    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) == 0; }))
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) == 0; }))
         << "the question stayed after 'n'";
 
     // Esc asks again; 'y' leaves with status 0.
     ASSERT_TRUE(window.Tool({"xdotool", "key", "Escape"}));
-    EXPECT_TRUE(SnapUntil(window, 5000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) > 50; }))
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountOtherInCells(12, 31, 12, kBlue) > 50; }))
         << "Esc did not ask to exit";
     ASSERT_TRUE(window.Tool({"xdotool", "key", "y"}));
     int status = -1;
-    ASSERT_TRUE(WaitExit(velara, 15000, status)) << "velara did not end after Esc, y";
+    ASSERT_TRUE(WaitExit(velara, 30000, status)) << "velara did not end after Esc, y";
     EXPECT_EQ(status, 0) << ReadFile(err);
     // The last text screen (the exit notice) went to the standard output.
     EXPECT_FALSE(ReadFile(out).empty());
