@@ -15,7 +15,7 @@ constexpr int kHeadUnitsPerInch = 720;
 constexpr int kHeadLimit = 1 << 24;  // far past any paper: the head stops there
 constexpr int kDefaultSpacing = 36;  // 1/6 inch, in 1/216 inch
 // What is left of the paper's white after each strike on the same pixel.
-constexpr double kInkLeft = 0.35;
+constexpr double kInkLeft = 0.6;
 
 // Head steps per column of an ESC "*" density 0..6 (60, 120, 120, 240, 80,
 // 72 and 90 dpi); 0 for the densities not understood.
