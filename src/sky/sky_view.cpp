@@ -10,12 +10,13 @@
 #include "frame/records.h"
 #include "platform/system.h"
 #include "sky/frames.h"
+#include "sky/pick_mode.h"
 #include "sky/sky_view_loop.h"
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
 
-SkyViewHooks skyViewHooks;
+SkyViewHooks skyViewHooks{.runPickMode = RunPickMode};
 int siderealShown = 0;
 
 namespace {
