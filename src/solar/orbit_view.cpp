@@ -14,6 +14,7 @@
 #include "platform/mouse.h"
 #include "platform/system.h"
 #include "sky/frames.h"
+#include "sky/pick_mode.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"
 #include "sky/symbols.h"
@@ -66,6 +67,7 @@ void Rezoom(OrbitLoop& loop, int zoom) {
 }
 
 void PrintView() {
+    // The printer dump (a stand-in in tests).
     if (skyViewHooks.printScreen != nullptr) skyViewHooks.printScreen();
 }
 
@@ -200,10 +202,9 @@ void PlotComets(const OrbitLoop& loop) {
 
 void EnterPickMode(OrbitLoop& loop) {
     loop.pickPending = 0;
-    if (skyViewHooks.runPickMode == nullptr) return;
     double unused = 0.0;  // the orbit view has no Sky Map edges
-    skyViewHooks.runPickMode(kOrbitTopView, 0.0, 0.0, 0.0, loop.dayNumber, loop.utHours,
-                             loop.showBody, unused, unused, unused, unused, 0, *loop.zoom);
+    RunPickMode(kOrbitTopView, 0.0, 0.0, 0.0, loop.dayNumber, loop.utHours, loop.showBody,
+                unused, unused, unused, unused, 0, *loop.zoom);
 }
 
 // Steps 2 to 9 of a pass: the picture of the current instant.

@@ -34,26 +34,7 @@ constexpr int Mouse(int buttons) { return -buttons; }
 constexpr int kMarkerX = 300, kMarkerY = 300;
 constexpr int kCentreX = 319, kCentreY = 239;
 
-struct PickCall {
-    int calls = 0;
-    int kind = -1;
-    DayNumber day = 0.0;
-    double hours = 0.0;
-    const int* showBody = nullptr;
-    int zoom = 0;
-};
-PickCall pick;
 int prints = 0;
-
-void RecordPick(SkyViewKind kind, double, double, double, DayNumber day, double hours,
-                const int* showBody, double&, double&, double&, double&, int, int zoom) {
-    ++pick.calls;
-    pick.kind = kind;
-    pick.day = day;
-    pick.hours = hours;
-    pick.showBody = showBody;
-    pick.zoom = zoom;
-}
 
 void RecordPrint() { ++prints; }
 
@@ -63,13 +44,12 @@ protected:
         SolarScreen::SetUp();
         orbitTopZoom = kDefaultTopZoom;
         orbitEdgeZoom = kDefaultEdgeZoom;
-        pick = PickCall{};
         prints = 0;
-        skyViewHooks.runPickMode = RecordPick;
+        savedPrint = skyViewHooks.printScreen;
         skyViewHooks.printScreen = RecordPrint;
     }
     void TearDown() override {
-        skyViewHooks = SkyViewHooks{};
+        skyViewHooks.printScreen = savedPrint;
         SolarScreen::TearDown();
     }
 
@@ -106,6 +86,7 @@ protected:
         return centres;
     }
 
+    void (*savedPrint)() = nullptr;
     int showBody[kBodySlots] = {};
     int trails = 0;
     int month = 1, day = 1, year = 1990, hour = 12;
@@ -461,28 +442,38 @@ TEST_F(OrbitViewTest, ClearForgetsEveryCometPosition) {
     EXPECT_EQ(platform::GetPixel(5, 5), 0);
 }
 
-TEST_F(OrbitViewTest, PickModeRunsAtTheEndOfATopViewPass) {
+// Pick mode in its orbit form shows its prompts (no outline toggle) while
+// the view stands still; Esc returns to the view.
+TEST_F(OrbitViewTest, PickModeStopsTheTopViewAtTheEndOfAPass) {
     showBody[kEarth] = 1;
     for (int input : {int{'p'}, int{'P'}, Mouse(1)}) {
         SCOPED_TRACE(input);
-        pick = PickCall{};
-        orbitTopZoom = 30;
+        int picks = 0, frameOfPick = 0;
+        backend.onIdle = [&] {
+            if (TextsWith("Esc to Exit Pick Mode").empty() || platform::QueuedKeys() > 0) return;
+            ++picks;
+            frameOfPick = backend.frames;
+            EXPECT_EQ(TextsWith("s-Select").size(), 1u);
+            EXPECT_TRUE(TextsWith("o-Outline").empty());
+            platform::PushKey(27);
+        };
+        int frames = 0;
         backend.onFrame = [&](int frame) {
+            frames = frame;
             if (frame == 1) Give(input);
             if (frame == 3) platform::PushKey(27);
         };
         Run(View::Top);
-        EXPECT_EQ(pick.calls, 1);
-        EXPECT_EQ(pick.kind, kOrbitTopView);
-        EXPECT_EQ(pick.zoom, 30);
-        EXPECT_EQ(pick.showBody, showBody);
-        EXPECT_DOUBLE_EQ(pick.day, ToDayNumber(1, 1, 1990, 12, 0, 0));
-        EXPECT_DOUBLE_EQ(pick.hours, 12.0);
+        EXPECT_EQ(picks, 1);
+        EXPECT_EQ(frameOfPick, 1);  // during the pass after the input
+        EXPECT_EQ(frames, 3);
     }
 }
 
 TEST_F(OrbitViewTest, EdgeViewPausesOnPUntilAKeyAndIgnoresTheLeftButton) {
     int zoomAfter = 0;
+    bool picked = false;
+    backend.onIdle = [&] { picked = picked || !TextsWith("Esc to Exit Pick Mode").empty(); };
     backend.onBlock = [&] { platform::PushKey('+'); };  // ends the pause, unread
     backend.onFrame = [&](int frame) {
         if (frame == 1) Give('p');
@@ -495,7 +486,7 @@ TEST_F(OrbitViewTest, EdgeViewPausesOnPUntilAKeyAndIgnoresTheLeftButton) {
     Run(View::Edge);
     EXPECT_EQ(backend.blockedReads, 1);
     EXPECT_EQ(zoomAfter, kDefaultEdgeZoom);
-    EXPECT_EQ(pick.calls, 0);
+    EXPECT_FALSE(picked);
 }
 
 TEST_F(OrbitViewTest, LPrintsTheScreenInBothViews) {
