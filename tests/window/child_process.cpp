@@ -70,8 +70,10 @@ bool WaitExit(pid_t pid, int timeoutMs, int& status) {
 
 void Stop(pid_t pid) {
     if (pid <= 0) return;
+    // Already ended (reaped now), or reaped before: never signal a stranger.
+    int raw = 0;
+    if (waitpid(pid, &raw, WNOHANG) != 0) return;
     int status = 0;
-    if (WaitExit(pid, 0, status)) return;
     kill(pid, SIGTERM);
     if (WaitExit(pid, 3000, status)) return;
     kill(pid, SIGKILL);

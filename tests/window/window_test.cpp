@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -253,30 +254,44 @@ LabelWatch WatchLabels(VelaraWindow& window, bool expectBlinking) {
     return watch;
 }
 
-TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
-    XServer server;
-    std::string error;
-    ASSERT_TRUE(server.Start(error)) << error;
+// velara on its own X server, started and waited for until its main menu
+// shows (after the title screen).
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(server_.Start(error)) << error;
+        SpawnOptions options;
+        options.stdoutPath = out_;
+        options.stderrPath = err_;
+        velara_ = Spawn({VELARA_PROGRAM},
+                        EnvironmentWith({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                                        {"DISPLAY=" + server_.Display(), "VELARA=" VELARA_DATA_DIR,
+                                         "SDL_AUDIODRIVER=dummy"}),
+                        options);
+        ASSERT_GT(velara_, 0);
+        window_ = std::make_unique<VelaraWindow>(server_.Display());
+        ASSERT_TRUE(window_->Find(60000)) << "no window titled VELARA; stderr: " << ReadFile(err_);
+        // The menu is there when the frame's top line (double: two runs of
+        // white in every pixel column) stands on blue.
+        ASSERT_TRUE(SnapUntil(*window_, 90000, [&] { return window_->FrameLines(10, 1, true, 2); }))
+            << "no main menu; stderr: " << ReadFile(err_);
+        ASSERT_TRUE(window_->Tool({"xdotool", "windowfocus", "--sync", window_->Id()}));
+    }
+    void TearDown() override {
+        Stop(velara_);
+        unlink(out_.c_str());
+        unlink(err_.c_str());
+    }
 
-    const std::string out = TempPath("stdout.txt"), err = TempPath("stderr.txt");
-    SpawnOptions options;
-    options.stdoutPath = out;
-    options.stderrPath = err;
-    pid_t velara = Spawn({VELARA_PROGRAM},
-                         EnvironmentWith({"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
-                                         {"DISPLAY=" + server.Display(), "VELARA=" VELARA_DATA_DIR,
-                                          "SDL_AUDIODRIVER=dummy"}),
-                         options);
-    ASSERT_GT(velara, 0);
-    Reaper reaper{velara};
+    XServer server_;
+    pid_t velara_ = -1;
+    std::unique_ptr<VelaraWindow> window_;
+    const std::string out_ = TempPath("stdout.txt"), err_ = TempPath("stderr.txt");
+};
 
-    VelaraWindow window(server.Display());
-    ASSERT_TRUE(window.Find(60000)) << "no window titled VELARA; stderr: " << ReadFile(err);
-
-    // The title screen comes first; the menu is there when the frame's top
-    // line (double, two runs of white in every pixel column) stands on blue.
-    ASSERT_TRUE(SnapUntil(window, 90000, [&] { return window.FrameLines(10, 1, true, 2); }))
-        << "no main menu; stderr: " << ReadFile(err);
+TEST_F(Window, MainMenuShowsAndAnswersKeysAndMouse) {
+    VelaraWindow& window = *window_;
     EXPECT_TRUE(window.CellAll(1, 1, kBlue)) << "background left of the frame";
     EXPECT_TRUE(window.CellAll(40, 2, kBlue)) << "background inside the frame";
     EXPECT_TRUE(window.CellAll(80, 25, kBlue)) << "background right of the frame";
@@ -290,7 +305,6 @@ TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
     EXPECT_TRUE(watch.TimeSteady() && watch.StarsSteady()) << "no item highlighted at first: " << watch;
 
     // Tab highlights the first setup item (blinking) under "Setup Selections".
-    ASSERT_TRUE(window.Tool({"xdotool", "windowfocus", "--sync", window.Id()}));
     ASSERT_TRUE(window.Tool({"xdotool", "key", "Tab"}));
     EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CountInCells(30, 50, 19, kWhite) > 0; }))
         << "\"Setup Selections\" did not appear after Tab";
@@ -327,12 +341,21 @@ TEST(Window, MainMenuShowsAndAnswersKeysAndMouse) {
         << "Esc did not ask to exit";
     ASSERT_TRUE(window.Tool({"xdotool", "key", "y"}));
     int status = -1;
-    ASSERT_TRUE(WaitExit(velara, 30000, status)) << "velara did not end after Esc, y";
-    EXPECT_EQ(status, 0) << ReadFile(err);
+    ASSERT_TRUE(WaitExit(velara_, 30000, status)) << "velara did not end after Esc, y";
+    EXPECT_EQ(status, 0) << ReadFile(err_);
     // The last text screen (the exit notice) went to the standard output.
-    EXPECT_FALSE(ReadFile(out).empty());
-    unlink(out.c_str());
-    unlink(err.c_str());
+    EXPECT_FALSE(ReadFile(out_).empty());
+}
+
+// Ctrl+C typed into the window is the interrupt key: the program shows its
+// message and ends as interrupted, and the message stays on the terminal.
+TEST_F(Window, CtrlCInTheWindowInterruptsTheProgram) {
+    ASSERT_TRUE(window_->Tool({"xdotool", "key", "ctrl+c"}));
+    int status = -1;
+    ASSERT_TRUE(WaitExit(velara_, 30000, status)) << "velara did not end after Ctrl+C";
+    EXPECT_EQ(status, 130) << ReadFile(err_);
+    EXPECT_NE(ReadFile(out_).find("Ctrl-Break Terminated Program at Your Request."), std::string::npos)
+        << ReadFile(out_);
 }
 
 TEST(NoDisplay, VelaraSaysSoInOneLineAndExitsWithOne) {
