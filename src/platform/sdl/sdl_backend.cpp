@@ -35,6 +35,13 @@ constexpr std::int64_t kBlinkHalfPeriodUs = 250'000;
 // A blocking pump returns at least this often, so that the caller can look
 // at interrupts raised outside the window (SIGINT on the terminal).
 constexpr std::int64_t kBlockingSliceUs = 100'000;
+// A polling loop that reaches no frame tick for this many pumps (about
+// 260,000 key polls) and has seen no input for a while is the program
+// waiting: each further empty pump then waits briefly for an event instead
+// of spinning a core.
+constexpr int kIdlePumps = 1024;
+constexpr std::int64_t kIdleAfterUs = 100'000;
+constexpr int kIdleWaitMs = 2;
 // A click whose release comes before the program has looked at the buttons
 // is held down until it has, but no longer than this.
 constexpr std::int64_t kClickHoldUs = 250'000;
@@ -101,6 +108,8 @@ private:
     std::int64_t periodUs_ = 16'667;
     std::int64_t lastPresentUs_ = -1'000'000;
     std::int64_t lastTickUs_ = 0;
+    int pumpsSinceTick_ = 0;           // non-blocking pumps since the last frame tick
+    std::int64_t lastActivityUs_ = 0;  // last input or frame tick
     bool paced_ = true;
 
     bool inputArrived_ = false;   // a key, button or interrupt since the wait began
@@ -343,7 +352,20 @@ void SdlBackendImpl::Pump(bool blocking) {
     inputArrived_ = false;
     DrainEvents();
     MaybePresent();
-    if (!blocking || inputArrived_) return;
+    if (inputArrived_) {
+        lastActivityUs_ = NowUs();
+        return;
+    }
+    if (!blocking) {
+        if (++pumpsSinceTick_ >= kIdlePumps && NowUs() - lastActivityUs_ >= kIdleAfterUs) {
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) HandleEvent(event);
+            DrainEvents();
+            MaybePresent();
+            if (inputArrived_) lastActivityUs_ = NowUs();
+        }
+        return;
+    }
     // Wait for input, presenting what changes (and the blink) meanwhile.
     const std::int64_t begin = NowUs();
     while (!inputArrived_) {
@@ -372,6 +394,8 @@ void SdlBackendImpl::WaitUntil(std::int64_t targetUs) {
 
 void SdlBackendImpl::FrameTick() {
     if (!open_) return;
+    pumpsSinceTick_ = 0;
+    lastActivityUs_ = NowUs();
     DrainEvents();
     if (paced_) {
         // One frame per refresh; a frame that took longer starts the next at once.
