@@ -52,7 +52,10 @@ int main(int argc, char** argv) {
     if (!in) return Fail("cannot read " + input);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<PrinterPage> pages = RenderPrinterPages(bytes.data(), bytes.size());
-    if (pages.empty()) return Fail(input + " prints nothing");
+    if (pages.empty()) {
+        std::fprintf(stderr, "velara-prn2png: %s prints nothing\n", input.c_str());
+        return 1;
+    }
     const int written = WritePrinterPages(pages, output);
     if (written < 0) {
         std::fprintf(stderr, "velara-prn2png: cannot write %s\n", output.c_str());
