@@ -12,6 +12,7 @@
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
+#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 
@@ -21,6 +22,9 @@ constexpr std::uint8_t kEsc = 0x1B, kLf = 0x0A, kCr = 0x0D, kFf = 0x0C;
 constexpr std::uint8_t kProbeByte = 0x02;
 constexpr int kLevels = 3;
 constexpr int kMessageSlot = 2, kMessageColour = 4;
+// The port answers a time-out at once, where the PC's printer service took a
+// while: each phase of the message is held this long so that it is seen.
+constexpr int kBlinkMs = 250;
 const char* const kTimeoutMessage = "Timeout, Check Printer";
 
 // Which ink levels a screen colour strikes: black and red print nothing.
@@ -69,7 +73,9 @@ int WaitPrinterReady(StatusMessageDrawer showStatus) {
         if (KeyWaiting() && platform::ReadKey() == platform::kKeyEsc) return 0;
         if (showStatus) showStatus(kMessageSlot, kTimeoutMessage, kMessageColour);
         status = platform::PrinterSend(kProbeByte);
+        platform::SleepMs(kBlinkMs);
         if (showStatus) showStatus(kMessageSlot, kTimeoutMessage, 0);
+        platform::SleepMs(kBlinkMs);
     }
     return 1;
 }

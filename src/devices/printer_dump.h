@@ -13,8 +13,8 @@ using StatusMessageDrawer = void (*)(int slot, const char* text, int colour);
 void SendPrinterByte(std::uint8_t byte);
 
 // Sends 02h until the printer takes it. While it times out, "Timeout, Check
-// Printer" blinks on the status line (slot 2, colour 4; not shown when
-// showStatus is null) and a waiting Esc gives up. Returns 1 when the printer
+// Printer" blinks on the status line (slot 2, colour 4, a quarter second on
+// and off; not shown when showStatus is null) and a waiting Esc gives up. Returns 1 when the printer
 // answered, 0 when the user gave up. Other keys read meanwhile are dropped.
 int WaitPrinterReady(StatusMessageDrawer showStatus);
 
