@@ -153,9 +153,9 @@ bool ParseQuoted(const std::string& text, std::string& value, std::string& error
     return true;
 }
 
-bool ParseButtons(const std::string& spec, int& bits, std::string& error) {
+bool ParseButtons(const std::string& names, int& bits, std::string& error) {
     bits = 0;
-    std::string rest = Lower(spec) + "+";
+    std::string rest = Lower(names) + "+";
     for (std::size_t start = 0, plus; (plus = rest.find('+', start)) != std::string::npos; start = plus + 1) {
         const std::string name = rest.substr(start, plus - start);
         if (name == "left") bits |= 1;
