@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/break_state.h"
 
@@ -19,6 +20,8 @@ struct PrinterPort {
     std::string sinkPath;  // the file `sink` has open
     int unflushed = 0;
     std::uint64_t sent = 0;
+    bool keep = false;
+    std::vector<std::uint8_t> kept;  // bytes sent to the program's sink, for a backend
 
     ~PrinterPort() { Close(); }
     void Close() {
@@ -49,6 +52,7 @@ int PrinterSend(std::uint8_t byte) {
     std::FILE* sink = Sink();
     if (!sink || std::fputc(byte, sink) == EOF) return kPrinterTimeout;
     ++port.sent;
+    if (port.keep && !port.redirected) port.kept.push_back(byte);
     // Flushed at each form feed, so that a finished page is on file at once.
     if (byte == 0x0C || ++port.unflushed >= kFlushEvery) {
         std::fflush(sink);
@@ -79,6 +83,16 @@ void RedirectPrinter(const std::string& capturePath) {
 void EndPrinterRedirect() {
     port.Close();
     port.redirected = false;
+}
+
+void KeepPrintedBytes(bool keep) {
+    port.keep = keep;
+    if (!keep) port.kept.clear();
+}
+
+void TakePrintedBytes(std::vector<std::uint8_t>& out) {
+    out.clear();
+    out.swap(port.kept);
 }
 
 void FlushPrinter() {

@@ -1,8 +1,10 @@
 // The first parallel port: a byte sink with a time-out status.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +25,12 @@ std::uint64_t PrinterBytesSent();
 // byte times out). EndPrinterRedirect goes back to the program's sink.
 void RedirectPrinter(const std::string& capturePath);
 void EndPrinterRedirect();
+// Backends: keep a copy of the bytes that reach the program's sink (not a
+// capture), so that a finished printout can be offered as a picture.
+// TakePrintedBytes moves the copy kept so far into `out`.
+void KeepPrintedBytes(bool keep);
+void TakePrintedBytes(std::vector<std::uint8_t>& out);
+
 // Writes buffered bytes out to the sink (they are also written at each form
 // feed and when the process ends).
 void FlushPrinter();

@@ -6,17 +6,21 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/sdl/cp437.h"
 #include "platform/sdl/key_translate.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/printed_pages.h"
 #include "platform/sdl/screen_dump.h"
 #include "platform/sdl/square_wave.h"
 #include "platform/sdl/terminal_shell.h"
@@ -226,6 +230,74 @@ TEST(TerminalShell, RunsShellWaitsAndReturnsItsStatus) {
 
     if (saved != nullptr) setenv("SHELL", savedShell.c_str(), 1); else unsetenv("SHELL");
     unlink(script.c_str());
+}
+
+TEST(PrintedPages, PathSitsBesideTheSinkWithTheTimeInItsName) {
+    EXPECT_EQ(PrintedPagePath("/data/velara.prn", 2026, 12, 12, 18, 15, 0),
+              "/data/velara-20261212-181500.png");
+    EXPECT_EQ(PrintedPagePath("out/printer", 1990, 1, 2, 3, 4, 5), "out/printer-19900102-030405.png");
+    EXPECT_EQ(PrintedPagePath("./a.b/printer", 1990, 1, 2, 3, 4, 5), "./a.b/printer-19900102-030405.png");
+}
+
+std::vector<std::filesystem::path> PicturesIn(const std::string& dir) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".png") found.push_back(entry.path());
+    }
+    // The first page's name is the shortest ("x.png" before "x-2.png").
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        return a.string().size() != b.string().size() ? a.string().size() < b.string().size() : a < b;
+    });
+    return found;
+}
+
+// The printer port keeps what reaches the program's sink for the backend,
+// which saves a printout's inked pages as pictures beside the sink.
+TEST(PrintedPages, KeptPrinterBytesBecomeOnePicturePerInkedPage) {
+    char dir[] = "/tmp/velara-pages-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string sink = std::string(dir) + "/velara.prn";
+    SetPrinterPath(sink);
+    KeepPrintedBytes(true);
+    // Two pages of one band each: ESC "L" with 2 columns whose bytes include
+    // 0x0C (pin data, not a form feed), CR, LF, FF; then an empty page.
+    const std::uint8_t printout[] = {0x1B, 'L', 2, 0, 0x0C, 0xFF, 0x0D, 0x0A, 0x0C,
+                                     0x1B, 'L', 1, 0, 0x81, 0x0D, 0x0A, 0x0C, 0x0D, 0x0A, 0x0C};
+    for (std::uint8_t b : printout) ASSERT_EQ(PrinterSend(b) & kPrinterTimeout, 0);
+    std::vector<std::uint8_t> kept;
+    TakePrintedBytes(kept);
+    EXPECT_EQ(kept, std::vector<std::uint8_t>(std::begin(printout), std::end(printout)));
+    TakePrintedBytes(kept);
+    EXPECT_TRUE(kept.empty());
+
+    SavePrintout(printout, sizeof printout, sink);
+    std::vector<std::filesystem::path> pictures = PicturesIn(dir);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].filename().string().rfind("velara-", 0), 0u) << pictures[0];
+    EXPECT_NE(pictures[1].filename().string().find("-2.png"), std::string::npos) << pictures[1];
+
+    // A printout with no ink saves nothing.
+    for (const auto& p : pictures) std::filesystem::remove(p);
+    const std::uint8_t blank[] = {0x02, 0x0D, 0x0A, 0x0C};
+    SavePrintout(blank, sizeof blank, sink);
+    EXPECT_TRUE(PicturesIn(dir).empty());
+    KeepPrintedBytes(false);
+    SetPrinterPath("");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PrintedPages, CapturedPrinterBytesAreNotKept) {
+    char dir[] = "/tmp/velara-pages-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    KeepPrintedBytes(true);
+    RedirectPrinter(std::string(dir) + "/capture.prn");
+    PrinterSend(0x0C);
+    EndPrinterRedirect();
+    std::vector<std::uint8_t> kept;
+    TakePrintedBytes(kept);
+    KeepPrintedBytes(false);
+    EXPECT_TRUE(kept.empty());
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -16,9 +16,11 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/picture.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/sdl/key_translate.h"
 #include "platform/sdl/presenter.h"
+#include "platform/sdl/printed_pages.h"
 #include "platform/sdl/quiet_stderr.h"
 #include "platform/sdl/screen_dump.h"
 #include "platform/sdl/square_wave.h"
@@ -42,6 +44,7 @@ constexpr std::int64_t kBlockingSliceUs = 100'000;
 constexpr int kIdlePumps = 1024;
 constexpr std::int64_t kIdleAfterUs = 100'000;
 constexpr int kIdleWaitMs = 2;
+constexpr std::int64_t kPrintoutDoneUs = 1'000'000;
 // A click whose release comes before the program has looked at the buttons
 // is held down until it has, but no longer than this.
 constexpr std::int64_t kClickHoldUs = 250'000;
@@ -63,6 +66,7 @@ public:
     bool Open(std::string& error);
 
     void Pump(bool blocking) override;
+    void SavePrintoutWhenDone(bool now);
     void FrameTick() override;
     void ModeChanged() override;
     WallClock Now() override;
@@ -108,6 +112,10 @@ private:
     std::int64_t periodUs_ = 16'667;
     std::int64_t lastPresentUs_ = -1'000'000;
     std::int64_t lastTickUs_ = 0;
+    std::uint64_t printedSeen_ = 0;    // printer bytes counted at the last look
+    std::uint64_t printedSaved_ = 0;   // ... when the last printout was saved
+    std::int64_t printedAtUs_ = 0;     // when the count last moved
+    std::vector<std::uint8_t> printed_;
     int pumpsSinceTick_ = 0;           // non-blocking pumps since the last frame tick
     std::int64_t lastActivityUs_ = 0;  // last input or frame tick
     bool paced_ = true;
@@ -160,6 +168,7 @@ bool SdlBackendImpl::Open(std::string& error) {
     // Opened now rather than at the first beep, whose 25 ms notes would be
     // cut short by the time an output takes to open.
     speaker_.Open();
+    KeepPrintedBytes(true);
     return true;
 }
 
@@ -352,6 +361,7 @@ void SdlBackendImpl::Pump(bool blocking) {
     inputArrived_ = false;
     DrainEvents();
     MaybePresent();
+    SavePrintoutWhenDone(false);
     if (inputArrived_) {
         lastActivityUs_ = NowUs();
         return;
@@ -392,10 +402,27 @@ void SdlBackendImpl::WaitUntil(std::int64_t targetUs) {
     }
 }
 
+// A printout is done when no byte has reached the printer for a second (the
+// dump sends its bands without a pause); its pages are then saved as PNGs.
+void SdlBackendImpl::SavePrintoutWhenDone(bool now) {
+    const std::uint64_t sent = PrinterBytesSent();
+    const std::int64_t nowUs = NowUs();
+    if (sent != printedSeen_) {
+        printedSeen_ = sent;
+        printedAtUs_ = nowUs;
+        if (!now) return;
+    }
+    if (printedSaved_ == printedSeen_ || (!now && nowUs - printedAtUs_ < kPrintoutDoneUs)) return;
+    printedSaved_ = printedSeen_;
+    TakePrintedBytes(printed_);
+    if (!printed_.empty()) sdl::SavePrintout(printed_.data(), printed_.size(), PrinterPath());
+}
+
 void SdlBackendImpl::FrameTick() {
     if (!open_) return;
     pumpsSinceTick_ = 0;
     lastActivityUs_ = NowUs();
+    SavePrintoutWhenDone(false);
     DrainEvents();
     if (paced_) {
         // One frame per refresh; a frame that took longer starts the next at once.
@@ -461,6 +488,8 @@ void SdlBackendImpl::Finish(int status) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fflush(stdout);
     }
+    SavePrintoutWhenDone(true);
+    KeepPrintedBytes(false);
     open_ = false;
     speaker_.Close();
     presenter_.Close();
