@@ -12,6 +12,7 @@
 #include "platform/console.h"
 #include "platform/system.h"
 #include "textui/textui.h"
+#include "textui/title_screen.h"
 #include "time/civil_time.h"
 
 namespace {
@@ -35,8 +36,8 @@ void StartUp(int argc, char** argv, char** envp) {
     StartGraphics();  // a failed start leaves a device that draws nothing
     InitPointer();
 
-    // The title screen (ShowTitleScreen with quickStart) comes here; the
-    // catalogues then write their progress lines on it.
+    // The catalogues write their progress lines on the title screen.
+    ShowTitleScreen(startOptions.quickStart);
     programState.starList =
         LoadCatalogues(programState.cometFilePath.c_str(), programState.starFilePath.c_str(),
                        programState.starCount, startOptions.quickStart,
