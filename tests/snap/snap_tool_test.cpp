@@ -233,8 +233,9 @@ TEST(SnapTool, PicturesAreThoseOfTheProgram) {
         {{"horizon", "--trails", "21", "--step", "minutes:10"}, "e2e_sky/expected/trails/trails.png"},
         {{"zenith"}, "e2e_sky/expected/zenith/zenith.png"},
         {{"skymap"}, "e2e_sky/expected/sky_map/sky_map.png"},
-        {{"orbit-top"}, "e2e_solar/expected/orbit_views/orbit_top.png"},
-        {{"orbit-edge"}, "e2e_solar/expected/orbit_views/orbit_edge.png"},
+        // The orbit scenarios stop the clock (seconds, rate 0) to hold the instant.
+        {{"orbit-top", "--step", "seconds:0"}, "e2e_solar/expected/orbit_views/orbit_top.png"},
+        {{"orbit-edge", "--step", "seconds:0"}, "e2e_solar/expected/orbit_views/orbit_edge.png"},
         {{"sizes"}, "e2e_solar/expected/size_views/size_earth_moon.png"},
         {{"sizes", "Sun:24"}, "e2e_solar/expected/size_views/size_sun_1986u8.png"},
     };
