@@ -1,12 +1,15 @@
 # Runs one scenario: cmake -DVELARA_SCRIPT=... -DSCRIPT=... -DNAME=...
 #   -DSOURCE_DIR=... -DDATA_DIR=... -DWORK_DIR=... -P run_scenario.cmake
+# (registered by velara_add_scenarios, scenarios.cmake).
 #
-# The script may name its runner options in a line "# options: ..." (for
-# example "# options: --no-mouse -- -s"). The run must end with the status
-# of the script's expect-exit line. Each file in expected/NAME/ must equal
-# the capture of the same name, except stderr.txt, whose lines must all
-# appear in what the program wrote to its error stream. A differing capture
-# is left in WORK_DIR/out beside the others.
+# The program runs in a fresh data directory (the bundled catalogues, and
+# NAME.menu.sav as the settings file when there is one) with the runner and
+# program options of the script's "# options: ..." line (those after "--" go
+# to the program). It must end with the status of the script's expect-exit
+# line, and every reviewed reference in expected/NAME/ must equal the capture
+# of the same name, except stderr.txt, whose lines must all appear in what
+# the program wrote to its error stream. A capture that differs is copied
+# beside its reference as NAME.actual.EXT (ignored by git) for review.
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data ${WORK_DIR}/out)
@@ -29,7 +32,6 @@ foreach(line IN LISTS _lines)
     math(EXPR _status "(${CMAKE_MATCH_1}) & 255")
   endif()
 endforeach()
-# The options before "--" go to the runner, the rest to the program.
 set(_runner)
 set(_program)
 set(_after_dashes FALSE)
@@ -57,6 +59,7 @@ endif()
 
 set(_failures)
 file(GLOB _expected RELATIVE ${SOURCE_DIR}/expected/${NAME} ${SOURCE_DIR}/expected/${NAME}/*)
+list(FILTER _expected EXCLUDE REGEX "\\.actual\\.")
 foreach(file IN LISTS _expected)
   set(_want ${SOURCE_DIR}/expected/${NAME}/${file})
   set(_got ${WORK_DIR}/out/${file})
@@ -68,14 +71,18 @@ foreach(file IN LISTS _expected)
         list(APPEND _failures "the error stream lacks \"${wanted}\"")
       endif()
     endforeach()
-  elseif(NOT EXISTS ${_got})
+    continue()
+  endif()
+  if(NOT EXISTS ${_got})
     list(APPEND _failures "no capture ${file}")
-  else()
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${_want} ${_got}
-                    RESULT_VARIABLE _differs)
-    if(_differs)
-      list(APPEND _failures "${file} differs from the reference: compare ${_want} with ${_got}")
-    endif()
+    continue()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${_want} ${_got}
+                  RESULT_VARIABLE _differs)
+  if(_differs)
+    string(REGEX REPLACE "\\.([^.]*)$" ".actual.\\1" _actual ${_want})
+    file(COPY_FILE ${_got} ${_actual})
+    list(APPEND _failures "${file} differs from the reference: compare ${_want} with ${_actual}")
   endif()
 endforeach()
 if(_failures)
