@@ -1,6 +1,7 @@
 // Printouts as pictures: the renderer on hand-made ESC/P streams, and the
 // printer dump of a synthetic screen rendered back, band for band.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -144,8 +145,11 @@ private:
 
 // The real printer dump of the screen now on the adapter, rendered.
 std::vector<PrinterPage> DumpScreen(int passes) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("velara_snap_dump_" + std::to_string(passes) + ".prn")).string();
+    // One file per process: ctest runs the tests of this binary side by side.
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("velara_snap_dump_" + std::to_string(getpid()) + "_" +
+                               std::to_string(passes) + ".prn"))
+                                 .string();
     const int savedPasses = startOptions.printerPasses;
     startOptions.printerPasses = passes;
     platform::RedirectPrinter(path);
