@@ -1,0 +1,225 @@
+// The precise model against reference places written by
+// tools/ephemeris/make_reference.py from PyEphem (tests/astro/precise_reference.csv),
+// and the ephemeris file's decoder against damaged input. Each table prints
+// its rms and largest error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "astro/precise_places.h"
+#include "astro/precise_rise_set.h"
+#include "astro/precise_series.h"
+#include "astro/precise_time.h"
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+
+const PreciseSeries& Series() {
+    static PreciseSeries series;
+    static const int status = LoadPreciseSeries(VELARA_SOURCE_DIR "/data/ephemeris", series);
+    EXPECT_EQ(status, kSeriesOk);
+    return series;
+}
+
+std::vector<std::vector<std::string>> ReferenceRows(char kind) {
+    std::ifstream in(VELARA_SOURCE_DIR "/tests/astro/precise_reference.csv");
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] != kind) continue;
+        std::vector<std::string> fields;
+        std::stringstream s(line);
+        std::string f;
+        while (std::getline(s, f, ',')) fields.push_back(f);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Great-circle separation of two places (arcseconds).
+double SeparationArcsec(double ra1, double dec1, double ra2, double dec2) {
+    const double a1 = ra1 * 15.0 * kDegToRad, d1 = dec1 * kDegToRad;
+    const double a2 = ra2 * 15.0 * kDegToRad, d2 = dec2 * kDegToRad;
+    const double x = std::cos(d1) * std::cos(a1) - std::cos(d2) * std::cos(a2);
+    const double y = std::cos(d1) * std::sin(a1) - std::cos(d2) * std::sin(a2);
+    const double z = std::sin(d1) - std::sin(d2);
+    return 2.0 * std::asin(std::sqrt(x * x + y * y + z * z) / 2.0) / kDegToRad * 3600.0;
+}
+
+struct ErrorStats {
+    double sumSquares = 0.0, largest = 0.0;
+    int count = 0;
+    void Add(double e) {
+        sumSquares += e * e;
+        largest = std::max(largest, e);
+        ++count;
+    }
+    double Rms() const { return count ? std::sqrt(sumSquares / count) : 0.0; }
+};
+
+const char* BodyName(int body) {
+    static const char* names[] = {"Sun", "Mercury", "Venus", "Earth", "Mars", "Jupiter",
+                                  "Saturn", "Uranus", "Neptune", "Pluto", "Moon"};
+    return body >= 0 && body <= 10 ? names[body] : "?";
+}
+
+// Goals: 10" for the Sun and the planets, 30" for the Moon, 1' for Pluto.
+double GoalArcsec(int body) {
+    if (body == kMoon) return 30.0;
+    if (body == kPluto) return 60.0;
+    return 10.0;
+}
+
+TEST(PreciseModel, BodiesMatchReferenceApparentTopocentricPlaces) {
+    const auto rows = ReferenceRows('B');
+    ASSERT_GE(rows.size(), 2000u);
+    std::map<int, ErrorStats> place, horizon;
+    for (const auto& r : rows) {
+        const double day = std::stod(r[1]), lat = std::stod(r[2]), lon = std::stod(r[3]);
+        const int body = std::stoi(r[4]);
+        const PreciseSky sky = MakePreciseSky(Series(), day, lat, lon);
+        PrecisePlace p;
+        ASSERT_TRUE(PrecisePlaceOfBody(Series(), sky, static_cast<BodyId>(body), p));
+        const double e = SeparationArcsec(p.rightAscension, p.declination, std::stod(r[5]),
+                                          std::stod(r[6]));
+        place[body].Add(e);
+        double alt, az;
+        PreciseHorizontal(sky, p.rightAscension, p.declination, alt, az);
+        // Azimuth error measured along the horizon circle at that altitude.
+        double daz = std::remainder(az - std::stod(r[8]), 360.0) * std::cos(alt * kDegToRad);
+        const double eh = std::hypot(alt - std::stod(r[7]), daz) * 3600.0;
+        horizon[body].Add(eh);
+        EXPECT_LT(e, GoalArcsec(body)) << BodyName(body) << " at day " << r[1];
+        EXPECT_LT(eh, GoalArcsec(body)) << BodyName(body) << " altitude/azimuth at day " << r[1];
+    }
+    for (const auto& [body, s] : place)
+        std::printf("%-8s ra/dec rms %6.2f\" max %6.2f\"   alt/az rms %6.2f\" max %6.2f\" (%d)\n",
+                    BodyName(body), s.Rms(), s.largest, horizon[body].Rms(),
+                    horizon[body].largest, s.count);
+}
+
+TEST(PreciseModel, StarsBroughtFrom1980MatchReferenceApparentPlaces) {
+    const auto rows = ReferenceRows('S');
+    ASSERT_EQ(rows.size(), 100u);
+    ErrorStats stats;
+    for (const auto& r : rows) {
+        const PreciseSky sky =
+            MakePreciseSky(Series(), std::stod(r[1]), std::stod(r[2]), std::stod(r[3]));
+        double ra, dec;
+        PreciseStarPlace(sky, std::stod(r[4]), std::stod(r[5]), ra, dec);
+        const double e = SeparationArcsec(ra, dec, std::stod(r[6]), std::stod(r[7]));
+        stats.Add(e);
+        EXPECT_LT(e, 10.0) << "star at " << r[4] << " " << r[5];
+        // The place moved: the test would not pass with the 1980.0 place itself.
+        EXPECT_GT(SeparationArcsec(ra, dec, std::stod(r[4]), std::stod(r[5])), 300.0);
+    }
+    std::printf("stars    rms %6.2f\" max %6.2f\" (%d)\n", stats.Rms(), stats.largest, stats.count);
+}
+
+TEST(PreciseModel, RiseAndSetMatchReferenceWithinAMinute) {
+    const auto rows = ReferenceRows('R');
+    ASSERT_GE(rows.size(), 500u);
+    ErrorStats stats;
+    int events = 0;
+    for (const auto& r : rows) {
+        const double day = std::stod(r[1]), lat = std::stod(r[2]), lon = std::stod(r[3]);
+        RiseSetTarget target;
+        target.body = static_cast<BodyId>(std::stoi(r[4]));
+        const PreciseRiseSet got = PreciseRiseSetTimes(Series(), target, day, lat, lon);
+        const double want[2] = {std::stod(r[5]), std::stod(r[6])};
+        const bool has[2] = {got.hasRise, got.hasSet};
+        const double at[2] = {got.rise, got.set};
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(std::string(BodyName(target.body)) + (k ? " set" : " rise") +
+                         " day " + r[1] + " latitude " + r[2]);
+            // An event within a minute of midnight may fall on either day.
+            if (want[k] < 0.0) {
+                if (has[k]) EXPECT_TRUE(at[k] < 1.0 / 60.0 || at[k] > 24.0 - 1.0 / 60.0);
+                continue;
+            }
+            if (!has[k]) {
+                EXPECT_TRUE(want[k] < 1.0 / 60.0 || want[k] > 24.0 - 1.0 / 60.0) << want[k];
+                continue;
+            }
+            const double minutes = std::fabs(at[k] - want[k]) * 60.0;
+            stats.Add(minutes);
+            ++events;
+            EXPECT_LT(minutes, 1.0);
+        }
+    }
+    EXPECT_GT(events, 500);
+    std::printf("rise/set rms %5.3f min max %5.3f min (%d events)\n", stats.Rms(),
+                stats.largest, stats.count);
+}
+
+TEST(PreciseModel, DeltaTFollowsObservationsAndStaysContinuous) {
+    struct Case { double year, want, tolerance; };
+    // Observed values (seconds) from the IERS and the historical record.
+    const Case cases[] = {{1900.0, -2.7, 1.0}, {1950.0, 29.1, 1.0}, {1980.0, 50.5, 1.0},
+                          {2000.0, 63.8, 0.5}, {2010.0, 66.1, 0.5}, {2025.0, 69.1, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_NEAR(DeltaTSeconds(c.year), c.want, c.tolerance);
+    }
+    // No jump where one formula hands over to the next.
+    for (double y : {1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2025.0, 2100.0}) {
+        SCOPED_TRACE(y);
+        EXPECT_NEAR(DeltaTSeconds(y - 1e-6), DeltaTSeconds(y), 0.6);
+    }
+}
+
+std::vector<unsigned char> FileBytes() {
+    std::ifstream in(VELARA_SOURCE_DIR "/data/ephemeris", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PreciseSeriesFile, DecodesTheBundledFileAndRejectsDamage) {
+    const std::vector<unsigned char> good = FileBytes();
+    ASSERT_GT(good.size(), 1000u);
+    PreciseSeries s;
+    ASSERT_EQ(DecodePreciseSeries(good.data(), good.size(), s), kSeriesOk);
+    EXPECT_EQ(s.moonLongitude.size(), 60u);
+    EXPECT_EQ(s.moonLatitude.size(), 60u);
+    EXPECT_GT(s.plutoSegments, 0);
+
+    struct Case { const char* what; std::vector<unsigned char> bytes; int want; };
+    std::vector<Case> cases;
+    cases.push_back({"empty", {}, kSeriesBadHeader});
+    auto magic = good;
+    magic[0] = 'X';
+    cases.push_back({"wrong magic", magic, kSeriesBadHeader});
+    cases.push_back({"cut in the VSOP terms", {good.begin(), good.begin() + 500}, kSeriesTruncated});
+    cases.push_back({"cut in Pluto", {good.begin(), good.end() - 9}, kSeriesTruncated});
+    auto trailing = good;
+    trailing.push_back(0);
+    cases.push_back({"a byte after the end", trailing, kSeriesTrailing});
+    auto huge = good;
+    huge[8] = 0xff;  // first series count 0xff.. beyond the file
+    huge[9] = 0xff;
+    cases.push_back({"count larger than the file", huge, kSeriesTruncated});
+    auto nan = good;
+    // The first term's amplitude set to a NaN.
+    const unsigned char nanBytes[8] = {0, 0, 0, 0, 0, 0, 0xf8, 0x7f};
+    std::copy(nanBytes, nanBytes + 8, nan.begin() + 10);
+    cases.push_back({"NaN amplitude", nan, kSeriesBadValue});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PreciseSeries out;
+        out.plutoSegments = 7;
+        EXPECT_EQ(DecodePreciseSeries(c.bytes.data(), c.bytes.size(), out), c.want);
+        EXPECT_TRUE(out.terms.empty());
+        EXPECT_EQ(out.plutoSegments, 0);
+    }
+    PreciseSeries missing;
+    EXPECT_EQ(LoadPreciseSeries(VELARA_SOURCE_DIR "/no/such/file", missing), kSeriesUnreadable);
+}
+
+}  // namespace
