@@ -21,6 +21,9 @@ version=$(dpkg-query -W -f='${Version}' kstars-data 2>/dev/null || echo unknown)
   --out "$root/data/cometfil" \
   --source "kstars-data $version, cometels.json.gz (Minor Planet Center elements)"
 
+/usr/bin/python3 "$root/tools/ephemeris/build_ephemeris.py" --kstars "$kstars" \
+  --out "$root/data/ephemeris"
+
 if [ -x "$root/scripts/rebuild-fonts.sh" ]; then
   "$root/scripts/rebuild-fonts.sh"
 fi

@@ -212,21 +212,13 @@ bool ApparentFromHelio(const PreciseSky& sky, HelioAt helioAt, PrecisePlace& pla
 
 }  // namespace
 
-PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double latitude,
-                          double longitude) {
-    PreciseSky sky;
+namespace {
+
+// The parts of the context that move with the instant: the Earth's place and
+// velocity, sidereal time and the observer's place.
+void MoveToInstant(const PreciseSeries& series, DayNumber day, PreciseSky& sky) {
     sky.time = PreciseTimeOf(day);
-    sky.latitude = latitude;
     const double tt = sky.time.tt, ut = sky.time.ut;
-
-    eraPnm06a(tt, 0.0, sky.npb);
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) sky.fromEpoch1980[i][j] = Frames().equator1980[j][i];
-    eraRxr(sky.npb, sky.fromEpoch1980, sky.starMatrix);
-
-    double dpsi, deps;
-    eraNut06a(tt, 0.0, &dpsi, &deps);
-    sky.trueObliquity = eraObl06(tt, 0.0) + deps;
 
     // The Earth's heliocentric place from VSOP87, its barycentric velocity
     // (for the aberration) from ERFA.
@@ -241,17 +233,42 @@ PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double lat
     // Local apparent sidereal time and the observer's place (WGS84, sea level),
     // polar motion neglected.
     const double gast = eraGst06(ut, 0.0, tt, 0.0, sky.npb);  // npb is only read
-    const double east = -longitude * kDegToRad;
+    const double east = -sky.longitude * kDegToRad;
     const double last = eraAnp(gast + east);
     sky.apparentSidereal = last * kRadToDeg / 15.0;
     double itrs[3];
-    eraGd2gc(1, east, latitude * kDegToRad, 0.0, itrs);
+    eraGd2gc(1, east, sky.latitude * kDegToRad, 0.0, itrs);
     double ofDate[3];
     const double cg = std::cos(gast), sg = std::sin(gast);
     ofDate[0] = (cg * itrs[0] - sg * itrs[1]) / kAuMetres;
     ofDate[1] = (sg * itrs[0] + cg * itrs[1]) / kAuMetres;
     ofDate[2] = itrs[2] / kAuMetres;
     Trxp(sky.npb, ofDate, sky.observer);
+}
+
+}  // namespace
+
+PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double latitude,
+                          double longitude) {
+    PreciseSky sky;
+    sky.latitude = latitude;
+    sky.longitude = longitude;
+    const double tt = PreciseTimeOf(day).tt;
+    eraPnm06a(tt, 0.0, sky.npb);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) sky.fromEpoch1980[i][j] = Frames().equator1980[j][i];
+    eraRxr(sky.npb, sky.fromEpoch1980, sky.starMatrix);
+    double dpsi, deps;
+    eraNut06a(tt, 0.0, &dpsi, &deps);
+    sky.trueObliquity = eraObl06(tt, 0.0) + deps;
+    MoveToInstant(series, day, sky);
+    return sky;
+}
+
+PreciseSky MakePreciseSkyNear(const PreciseSeries& series, const PreciseSky& near,
+                              DayNumber day) {
+    PreciseSky sky = near;
+    MoveToInstant(series, day, sky);
     return sky;
 }
 

@@ -31,6 +31,7 @@ struct PreciseSky {
     double trueObliquity = 0.0;    // radians
     double apparentSidereal = 0.0; // local apparent sidereal time (hours)
     double latitude = 0.0;         // observer's geodetic latitude (degrees)
+    double longitude = 0.0;        // observer's longitude (degrees, positive west)
 };
 
 // The observer's context for an instant.
@@ -41,6 +42,12 @@ struct PreciseSky {
 //   returned: the context
 PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double latitude,
                           double longitude);
+
+// The context of another instant within a day or so of `near`, for the same
+// observer, keeping near's precession-nutation (it moves by well under 0.1"
+// in half a day): for searches that need many instants.
+PreciseSky MakePreciseSkyNear(const PreciseSeries& series, const PreciseSky& near,
+                              DayNumber day);
 
 // A body's apparent topocentric place of date and its figures.
 struct PrecisePlace {

@@ -8,9 +8,9 @@ constexpr int kSamples = 24;      // one an hour; no body rises and sets within 
 constexpr int kBisections = 14;   // an hour to a quarter second
 
 // Altitude of the target's centre above its standard altitude (degrees).
-double AboveStandard(const PreciseSeries& series, const RiseSetTarget& target, DayNumber t,
-                     double latitude, double longitude) {
-    const PreciseSky sky = MakePreciseSky(series, t, latitude, longitude);
+double AboveStandard(const PreciseSeries& series, const RiseSetTarget& target,
+                     const PreciseSky& noon, DayNumber t) {
+    const PreciseSky sky = MakePreciseSkyNear(series, noon, t);
     double ra, dec, standard = kStandardAltitude;
     if (target.fixed) {
         PreciseStarPlace(sky, target.ra1980, target.dec1980, ra, dec);
@@ -33,10 +33,11 @@ double AboveStandard(const PreciseSeries& series, const RiseSetTarget& target, D
 PreciseRiseSet PreciseRiseSetTimes(const PreciseSeries& series, const RiseSetTarget& target,
                                    DayNumber day, double latitude, double longitude) {
     PreciseRiseSet out;
-    double before = AboveStandard(series, target, day, latitude, longitude);
+    const PreciseSky noon = MakePreciseSky(series, day + 0.5, latitude, longitude);
+    double before = AboveStandard(series, target, noon, day);
     bool everDown = before <= 0.0;
     for (int i = 1; i <= kSamples; ++i) {
-        const double after = AboveStandard(series, target, day + i / 24.0, latitude, longitude);
+        const double after = AboveStandard(series, target, noon, day + i / 24.0);
         const bool rising = before <= 0.0 && after > 0.0;
         const bool setting = before > 0.0 && after <= 0.0;
         if (after <= 0.0) everDown = true;
@@ -44,7 +45,7 @@ PreciseRiseSet PreciseRiseSetTimes(const PreciseSeries& series, const RiseSetTar
             double lo = day + (i - 1) / 24.0, hi = day + i / 24.0;
             for (int k = 0; k < kBisections; ++k) {
                 const double mid = 0.5 * (lo + hi);
-                const bool midUp = AboveStandard(series, target, mid, latitude, longitude) > 0.0;
+                const bool midUp = AboveStandard(series, target, noon, mid) > 0.0;
                 // Keep the half whose ends differ.
                 if (midUp == rising) hi = mid;
                 else lo = mid;
