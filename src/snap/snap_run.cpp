@@ -284,6 +284,6 @@ int RunSnap(const SnapRequest& request) {
     if (report) return WriteText(ReportTable(screen), request.output);
     const std::string path = request.output.empty() ? std::string(FactsOf(request.view).name) + ".png"
                                                     : request.output;
-    if (!platform::WritePng(path, pixels, width, height)) return Fail(kSnapFailed, "cannot write " + path);
+    if (!platform::WriteIndexedPng(path, pixels, width, height)) return Fail(kSnapFailed, "cannot write " + path);
     return kSnapOk;
 }

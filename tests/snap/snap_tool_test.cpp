@@ -2,10 +2,12 @@
 // the displays' pictures against the program's own reviewed references, the
 // settings file, and the refusals.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +39,34 @@ struct ToolRun {
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A PNG's size and pixels as 8-bit RGB; empty when it cannot be read. The
+// tool writes palette files and the runner RGB ones: pixels are compared.
+struct Pixels {
+    unsigned width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    bool operator==(const Pixels&) const = default;
+};
+
+Pixels ReadPixels(const fs::path& path) {
+    Pixels p;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
+    p.width = image.width;
+    p.height = image.height;
+    p.rgb = std::move(rgb);
+    return p;
+}
+
+// IHDR's colour type: 3 for a palette picture.
+int ColourType(const fs::path& path) {
+    const std::string bytes = ReadFile(path);
+    return bytes.size() > 25 ? bytes[25] : -1;
 }
 
 // Runs a tool with the words; its output and errors are kept in files named
@@ -251,7 +281,10 @@ TEST(SnapTool, PicturesAreThoseOfTheProgram) {
         words.insert(words.end(), {"-o", png.string()});
         const ToolRun run = Snap(words);
         ASSERT_EQ(run.status, 0) << c.reference << ": " << run.err;
-        EXPECT_EQ(ReadFile(png), ReadFile(kTests / c.reference)) << png << " differs from " << c.reference;
+        const Pixels got = ReadPixels(png);
+        EXPECT_FALSE(got.rgb.empty()) << png;
+        EXPECT_TRUE(got == ReadPixels(kTests / c.reference)) << png << " differs from " << c.reference;
+        EXPECT_EQ(ColourType(png), 3) << png;
     }
 }
 
@@ -286,7 +319,7 @@ TEST(SnapTool, SettingsFileGivesTheDefaultsAndOptionsWin) {
     defaults.insert(defaults.end(), kCheckInstant.begin(), kCheckInstant.end());
     ASSERT_EQ(Snap(defaults).status, 0);
     EXPECT_EQ(ReadFile(fromFile), ReadFile(fromOption));
-    EXPECT_EQ(ReadFile(south), ReadFile(kTests / "e2e_sky/expected/horizon/horizon.png"));
+    EXPECT_TRUE(ReadPixels(south) == ReadPixels(kTests / "e2e_sky/expected/horizon/horizon.png"));
 
     fs::copy_file(kTests / "e2e/short_menu_sav.menu.sav", data / "menu.sav", fs::copy_options::overwrite_existing);
     const ToolRun shortFile = RunTool(VELARA_SNAP, with({"-o", fromFile.string()}));
