@@ -130,3 +130,18 @@ int ReadStarFileRecord(int n, StarFileRecord& record) {
     DecodeStarFileRecord(bytes, record);
     return 0;
 }
+
+bool OpenStarFileReader(StarFileReader& reader) {
+    reader.file.reset(std::fopen(starFilePathInUse.c_str(), "rb"));
+    reader.next = 0;
+    return reader.file && std::fseek(reader.file.get(), long(kStarFileHeaderSize), SEEK_SET) == 0;
+}
+
+int ReadNextStarFileRecord(StarFileReader& reader, StarFileRecord& record) {
+    if (!reader.file) return -1;
+    unsigned char bytes[kStarFileRecordSize];
+    if (std::fread(bytes, 1, sizeof bytes, reader.file.get()) != sizeof bytes) return -1;
+    DecodeStarFileRecord(bytes, record);
+    ++reader.next;
+    return 0;
+}

@@ -144,7 +144,9 @@ void OfferStarFileObjects(const char* pattern, Found& found) {
     char lastConstellation[sizeof StarFileRecord::constellation] = {};
     char question[64];
     StarFileRecord record;
-    for (int n = 0; ReadStarFileRecord(n, record) == 0; ++n) {
+    StarFileReader reader;
+    if (!OpenStarFileReader(reader)) return;
+    for (int n = 0; ReadNextStarFileRecord(reader, record) == 0; ++n) {
         if (platform::KeyWaiting() && platform::ReadKey() == 27) return;
         if (!MatchPattern(record.name, pattern)) continue;
         if (std::strcmp(record.name, lastName) == 0 &&

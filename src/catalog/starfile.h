@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 
 // Oldest and newest star-file revisions the loader accepts.
 constexpr double kStarFileRevision = 5.3;
@@ -67,6 +69,21 @@ StarRecord* LoadCatalogues(const char* cometFilePath, const char* starFilePath, 
 // when the file cannot be opened or holds no whole record n (record left
 // untouched then).
 int ReadStarFileRecord(int n, StarFileRecord& record);
+
+// The star file given to LoadCatalogues read record after record through one
+// open file, for passes over every record (the name search): one open per
+// pass instead of one per record.
+struct StarFileReader {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
+    int next = 0;  // number of the record the next read gives
+};
+
+// Opens the file at its first record; false when it cannot be opened.
+bool OpenStarFileReader(StarFileReader& reader);
+// Reads the next record (number reader.next, which then moves on). Returns
+// 0, or -1 when the file holds no further whole record (record left
+// untouched then).
+int ReadNextStarFileRecord(StarFileReader& reader, StarFileRecord& record);
 
 // The object type's name as the information panel shows it ("Star",
 // "Spiral Galaxy"); a code not in the table comes back as the code itself.

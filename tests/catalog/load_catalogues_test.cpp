@@ -201,6 +201,31 @@ TEST_F(LoadCataloguesTest, ReadsSingleRecordsBack) {
     EXPECT_EQ(ReadStarFileRecord(0, r), -1);
 }
 
+TEST_F(LoadCataloguesTest, ReaderGivesEveryWholeRecordInFileOrder) {
+    std::vector<unsigned char> bytes = StarFileBytes(5.3f, kObjects);
+    bytes.insert(bytes.end(), 20, 0x41);  // a trailing partial record
+    std::string path = WriteFile("starfile", bytes);
+    Load(path);
+    StarFileReader reader;
+    ASSERT_TRUE(OpenStarFileReader(reader));
+    std::vector<std::string> names;
+    StarFileRecord r, single;
+    while (ReadNextStarFileRecord(reader, r) == 0) {
+        ASSERT_EQ(ReadStarFileRecord(reader.next - 1, single), 0);
+        EXPECT_EQ(std::string(r.constellation) + r.objectType + r.spectralType,
+                  std::string(single.constellation) + single.objectType + single.spectralType);
+        EXPECT_EQ(r.rightAscension, single.rightAscension);
+        names.push_back(r.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Sirius", "Vega", "M31"}));
+    EXPECT_EQ(reader.next, 3);
+    EXPECT_EQ(ReadNextStarFileRecord(reader, r), -1);
+    EXPECT_STREQ(r.name, "M31");  // left untouched
+    std::remove(path.c_str());
+    EXPECT_FALSE(OpenStarFileReader(reader));
+    EXPECT_EQ(ReadNextStarFileRecord(reader, r), -1);
+}
+
 class RevisionCheck : public LoadCataloguesTest {};
 
 TEST_F(RevisionCheck, OutOfRangeRevisionsEndTheProgramWithStatus999) {

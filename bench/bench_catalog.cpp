@@ -1,0 +1,90 @@
+// One pass of the name search over the bundled star file: every record read
+// in file order, its name matched against a pattern that fits none, with the
+// key check the search makes before each record. Goal: under 1 ms.
+// per_record_open reads each record with its own open, seek and close (the
+// single-record read the information panel uses); one_open reads the file
+// through one reader.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "catalog/comet_file.h"
+#include "catalog/find_object.h"
+#include "catalog/starfile.h"
+#include "devices/devices.h"
+#include "frame/records.h"
+#include "platform/backend.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+std::filesystem::path DataDirectory() {
+    if (const char* env = std::getenv("VELARA")) return env;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+}
+
+class QuietBackend : public platform::Backend {
+public:
+    void FrameTick() override {}
+    void Pump(bool) override {}
+    void ModeChanged() override {}
+    platform::WallClock Now() override { return platform::WallClock{1990, 1, 1, 12, 0, 0}; }
+    std::int64_t MonotonicMs() override { return 0; }
+    void Sleep(int) override {}
+    void Tone(int) override {}
+    int RunShell() override { return -1; }
+    void Finish(int) override {}
+};
+
+// Loads the bundled catalogues once, so that the star file is the one in use.
+int BundledRecords() {
+    static const int count = [] {
+        static QuietBackend backend;
+        platform::InstallBackend(&backend);
+        startOptions.forcedGraphicsMode = ForcedMode::Vga;
+        StartGraphics();
+        const std::filesystem::path dir = DataDirectory();
+        int stars = 0;
+        LoadCatalogues((dir / "cometfil").string().c_str(), (dir / "starfile").string().c_str(), stars, 1,
+                       kNoMagnitudeLimit, kMaxStarFileRecords);
+        return stars;
+    }();
+    return count;
+}
+
+constexpr const char* kPattern = "zz*q?";
+
+void BM_NameSearchPass(benchmark::State& state) {
+    const bool oneOpen = state.range(0) != 0;
+    state.counters["records"] = BundledRecords();
+    StarFileRecord record;
+    for (auto _ : state) {
+        int matches = 0, read = 0;
+        if (oneOpen) {
+            StarFileReader reader;
+            OpenStarFileReader(reader);
+            while (ReadNextStarFileRecord(reader, record) == 0) {
+                if (platform::KeyWaiting()) break;
+                matches += MatchPattern(record.name, kPattern);
+                ++read;
+            }
+        } else {
+            for (int n = 0; ReadStarFileRecord(n, record) == 0; ++n) {
+                if (platform::KeyWaiting()) break;
+                matches += MatchPattern(record.name, kPattern);
+                ++read;
+            }
+        }
+        benchmark::DoNotOptimize(matches);
+        if (read == 0) {
+            state.SkipWithError("no star file records (is the data in place?)");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_NameSearchPass)->ArgName("one_open")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
