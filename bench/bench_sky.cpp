@@ -1,13 +1,16 @@
 // The sky displays with the whole bundled catalogue (cutoffs 7, 7, 7: every
 // object drawn) at 640x480, unpaced: time per frame and frames per second of
 // each display, beside the bare coordinate work for the same objects (bodies,
-// stars, comets: positions, transforms and projection) in a plain loop, and
-// the share of the frame spent in the input poll made before every star.
+// stars, comets: positions, transforms and projection) in a plain loop that
+// works out the instant's and the observer's terms once per frame, and the
+// share of the frame spent on input: everything the loop does for it before
+// every star (the poll of mouse and keyboard, acting on the empty code, the
+// backend pumped every so many polls).
 //
 // Counters of BM_SkyFrame: fps; bare_ms, the plain loop's time for the same
 // objects; frame_per_bare, frame time over bare time (goal: at most 1.5);
-// poll_pct, polls per frame times the cost of one poll over the frame time
-// (goal: at most 5).
+// poll_pct, stars per frame times the cost of one star's input work over the
+// frame time (goal: at most 3).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -108,6 +111,7 @@ public:
 int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNumber day,
               double ut) {
     const ViewGeometry g = CurrentViewGeometry();
+    const HorizontalFrame frame = MakeHorizontalFrame(kLatitude, kLongitude, day, ut);
     int shown = 0;
     auto project = [&](double ra, double dec, double alt, double az) {
         int x = 0, y = 0;
@@ -122,7 +126,7 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNu
         double ra = 0, dec = 0, alt = 0, az = 0;
         EclipticToEquatorial(lon, lat, ra, dec);
         if (kind != kSkyMapView) {
-            EquatorialToHorizontal(ra, dec, kLatitude, kLongitude, day, ut, alt, az);
+            EquatorialToHorizontal(frame, ra, dec, alt, az);
         }
         project(ra, dec, alt, az);
     };
@@ -144,7 +148,7 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNu
         double alt = 0, az = 0;
         if (kind != kSkyMapView) {
             if (dec < kLatitude - 90.0 || dec > kLatitude + 90.0) continue;
-            EquatorialToHorizontal(ra, dec, kLatitude, kLongitude, day, ut, alt, az);
+            EquatorialToHorizontal(frame, ra, dec, alt, az);
         }
         project(ra, dec, alt, az);
     }
@@ -166,14 +170,21 @@ double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& 
     return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerRun;
 }
 
-// One input poll as the loop makes it before every star (a mouse attached).
-double SecondsPerPoll() {
+// The input work the loop does before every star (a mouse attached): the
+// poll, acting on its code, and the backend pump the polls bring about.
+double SecondsPerPoll(SkyViewKind kind) {
     SkyViewLoop loop;
+    loop.kind = kind;
+    double view = 180.0;
+    loop.viewAzimuth = &view;
     constexpr int kPolls = 1000000;
-    int codes = 0;
+    int leaves = 0;
     const Clock::time_point start = Clock::now();
-    for (int i = 0; i < kPolls; ++i) codes += PollInputCode(loop);
-    benchmark::DoNotOptimize(codes);
+    for (int i = 0; i < kPolls; ++i) {
+        ActOnInput(loop, PollInputCode(loop));
+        leaves += loop.leave;
+    }
+    benchmark::DoNotOptimize(leaves);
     return std::chrono::duration<double>(Clock::now() - start).count() / kPolls;
 }
 
@@ -208,11 +219,11 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
         bareSeconds += SecondsOfBareFrame(kind, c, start);
         ++runs;
     }
+    const double poll = SecondsPerPoll(kind);
     platform::InstallBackend(nullptr);
     programState.mousePresent = 0;
     frameSeconds /= runs > 0 ? runs : 1;
     const double bare = bareSeconds / (runs > 0 ? runs : 1);
-    const double poll = SecondsPerPoll();
     state.counters["fps"] = frameSeconds > 0 ? 1.0 / frameSeconds : 0.0;
     state.counters["stars"] = c.displayed;
     state.counters["bare_ms"] = bare * 1e3;

@@ -33,6 +33,11 @@ double LocalSiderealTime(double gst, double longitude)
 double HourAngle(double ra, double longitude, double ut, DayNumber day)
 {
     double lst = LocalSiderealTime(GreenwichSiderealTime(ut, day), longitude);
+    return HourAngleAtLst(lst, ra);
+}
+
+double HourAngleAtLst(double lst, double ra)
+{
     return WrapOnce24(lst - ra);
 }
 

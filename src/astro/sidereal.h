@@ -27,6 +27,13 @@ double LocalSiderealTime(double gst, double longitude);
 //   returned: hour angle (hours), 0..24
 double HourAngle(double ra, double longitude, double ut, DayNumber day);
 
+// Hour angle of a right ascension at a local sidereal time (the second half
+// of HourAngle, for many objects at one instant).
+//   given:    lst         local sidereal time (hours), 0..24
+//             ra          right ascension (hours)
+//   returned: hour angle (hours), 0..24
+double HourAngleAtLst(double lst, double ra);
+
 // Right ascension of an hour angle.
 //   given:    hourAngle   hours
 //             longitude   degrees, positive west

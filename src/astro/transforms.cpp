@@ -22,14 +22,29 @@ void EclipticToEquatorial(double longitude, double latitude, double& ra, double&
 void EquatorialToHorizontal(double ra, double dec, double latitude, double longitude,
                             DayNumber day, double ut, double& altitude, double& azimuth)
 {
-    const double h = HourAngle(ra, longitude, ut, day) * 15.0 * kDegToRad;
-    const double d = dec * kDegToRad;
+    EquatorialToHorizontal(MakeHorizontalFrame(latitude, longitude, day, ut), ra, dec, altitude,
+                           azimuth);
+}
+
+HorizontalFrame MakeHorizontalFrame(double latitude, double longitude, DayNumber day, double ut)
+{
+    HorizontalFrame frame;
+    frame.localSidereal = LocalSiderealTime(GreenwichSiderealTime(ut, day), longitude);
     const double phi = latitude * kDegToRad;
-    const double alt =
-        CheckedAsin(std::cos(h) * std::cos(d) * std::cos(phi) + std::sin(d) * std::sin(phi));
+    frame.sinLatitude = std::sin(phi);
+    frame.cosLatitude = std::cos(phi);
+    return frame;
+}
+
+void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec, double& altitude,
+                            double& azimuth)
+{
+    const double h = HourAngleAtLst(frame.localSidereal, ra) * 15.0 * kDegToRad;
+    const double d = dec * kDegToRad;
+    const double sinD = std::sin(d);
+    const double alt = CheckedAsin(std::cos(h) * std::cos(d) * frame.cosLatitude + sinD * frame.sinLatitude);
     altitude = alt * kRadToDeg;
-    azimuth = CheckedAcos((std::sin(d) - std::sin(phi) * std::sin(alt)) /
-                          (std::cos(phi) * std::cos(alt))) *
+    azimuth = CheckedAcos((sinD - frame.sinLatitude * std::sin(alt)) / (frame.cosLatitude * std::cos(alt))) *
               kRadToDeg;
     if (std::sin(h) >= 0) azimuth = 360.0 - azimuth;
 }

@@ -24,6 +24,24 @@ void EclipticToEquatorial(double longitude, double latitude, double& ra, double&
 void EquatorialToHorizontal(double ra, double dec, double latitude, double longitude,
                             DayNumber day, double ut, double& altitude, double& azimuth);
 
+// The terms of EquatorialToHorizontal that depend only on the observer and
+// the instant, worked out once for the many objects of one frame. The
+// transform through them gives the very same numbers as the one above.
+struct HorizontalFrame {
+    double localSidereal = 0.0;  // local sidereal time (hours), 0..24
+    double sinLatitude = 0.0;    // of the observer's latitude
+    double cosLatitude = 1.0;
+};
+
+//   given:    latitude, longitude, day, ut   as for EquatorialToHorizontal
+HorizontalFrame MakeHorizontalFrame(double latitude, double longitude, DayNumber day, double ut);
+
+// Equatorial to horizontal coordinates in a frame made by MakeHorizontalFrame.
+//   given:    ra, dec             hours, degrees
+//   returned: altitude, azimuth   degrees, as EquatorialToHorizontal
+void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec, double& altitude,
+                            double& azimuth);
+
 // Horizontal to equatorial coordinates for an observer and an instant.
 //   given:    altitude, azimuth   degrees (azimuth from north through east)
 //             latitude            degrees, positive north, strictly inside +-90

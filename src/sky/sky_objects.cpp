@@ -34,8 +34,7 @@ void Project(const SkyViewLoop& loop, double ra, double dec, double alt, double 
 bool NeedsHorizontal(const SkyViewLoop& loop) { return loop.kind != kSkyMapView; }
 
 void Horizontal(const SkyViewLoop& loop, double ra, double dec, double& alt, double& az) {
-    EquatorialToHorizontal(ra, dec, loop.latitude, loop.longitude, loop.dayNumber,
-                           loop.utHours, alt, az);
+    EquatorialToHorizontal(loop.horizontal, ra, dec, alt, az);
 }
 
 }  // namespace

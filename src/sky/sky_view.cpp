@@ -4,7 +4,6 @@
 #include "sky/sky_view.h"
 
 #include "astro/bodies.h"
-#include "astro/sidereal.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"
@@ -124,9 +123,8 @@ void ComputeFrameTime(SkyViewLoop& loop, bool readClock) {
     const double civilHours =
         UtToLocal(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second,
                   loop.timeZone, loop.localMonth, loop.localDay, loop.localYear, loop.localHour);
-    const double lst = LocalSiderealTime(GreenwichSiderealTime(loop.utHours, loop.dayNumber),
-                                         loop.longitude);
-    loop.shownHours = siderealShown ? -lst : civilHours;
+    loop.horizontal = MakeHorizontalFrame(loop.latitude, loop.longitude, loop.dayNumber, loop.utHours);
+    loop.shownHours = siderealShown ? -loop.horizontal.localSidereal : civilHours;
 }
 
 int TimeLineKind(SkyViewLoop& loop, bool clearFirst) {

@@ -2,6 +2,7 @@
 // the sky module only).
 #pragma once
 
+#include "astro/transforms.h"
 #include "frame/records.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"
@@ -42,6 +43,8 @@ struct SkyViewLoop {
     double utHours = 0.0;
     int localMonth = 1, localDay = 1, localYear = 1990, localHour = 0;
     double shownHours = 0.0;  // civil hours, or minus the local sidereal time
+    // The observer's and the instant's terms of the horizontal transform.
+    HorizontalFrame horizontal;
 };
 
 // The time line shows local sidereal time instead of civil time; kept for
