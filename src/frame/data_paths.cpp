@@ -26,5 +26,6 @@ void SetDataPaths(const std::string& programDirectory) {
     programState.starFilePath = programDirectory + "starfile";
     programState.cometFilePath = programDirectory + "cometfil";
     programState.menuSavePath = programDirectory + "menu.sav";
+    programState.makeFolders = false;
     platform::SetPrinterPath(programDirectory + "velara.prn");
 }

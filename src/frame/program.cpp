@@ -4,6 +4,7 @@
 
 #include "catalog/starfile.h"
 #include "devices/devices.h"
+#include "frame/data_places.h"
 #include "frame/displays.h"
 #include "frame/options.h"
 #include "frame/records.h"
@@ -19,7 +20,9 @@ namespace {
 
 void StartUp(int argc, char** argv, char** envp) {
     platform::SetBreakHandler(OnCtrlBreak);
-    SetDataPaths(FindProgramDirectory(envp));
+    const DataPlaces places = FindDataPlaces(envp, ThisProgramsSearch());
+    UseDataPlaces(places);
+    if (!places.found) platform::StderrWrite(DataNotFoundNote("velara", places, "").c_str());
 
     // The saved settings come before the options, so that an option wins.
     LoadMenuFile(1);

@@ -65,6 +65,7 @@ struct ProgramState {
     std::string starFilePath;
     std::string cometFilePath;
     std::string menuSavePath;
+    bool makeFolders = false;  // the settings file's folder is made at the first save
     int mousePresent = 0;
     StarRecord* starList = nullptr;  // sentinel head of the star list
     int starCount = 0;

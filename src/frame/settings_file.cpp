@@ -1,5 +1,8 @@
 // Menu Save and Restore, and the quiet read at start-up: the settings file
 // as the user meets it.
+#include <filesystem>
+#include <system_error>
+
 #include "devices/devices.h"
 #include "frame/program.h"
 #include "frame/records.h"
@@ -33,6 +36,11 @@ void ShowFileError(const char* format, const char* pressAnyKey)
 void SaveMenuFile()
 {
     constexpr const char* kPressAnyKey = "      Press any Key ... ";
+    if (programState.makeFolders) {
+        // A failure shows as the file's own open error below.
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(programState.menuSavePath).parent_path(), error);
+    }
     switch (StoreMenuFile(programState.menuSavePath, menuParameters)) {
     case kMenuFileOk:
         platform::GotoXY(4, 2);

@@ -1,6 +1,8 @@
 #include "platform/printer.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/break_state.h"
@@ -16,6 +18,7 @@ struct PrinterPort {
     std::string programPath;   // the program's sink
     std::string redirectPath;  // a backend's capture, used instead when redirected
     bool redirected = false;
+    bool makeFolder = false;  // the program's sink may need its folder made
     std::FILE* sink = nullptr;
     std::string sinkPath;  // the file `sink` has open
     int unflushed = 0;
@@ -41,6 +44,11 @@ std::FILE* Sink() {
     port.Close();
     if (path.empty()) return nullptr;
     port.sink = std::fopen(path.c_str(), "ab");
+    if (!port.sink && port.makeFolder && !port.redirected) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        port.sink = std::fopen(path.c_str(), "ab");
+    }
     if (port.sink) port.sinkPath = path;
     return port.sink;
 }
@@ -61,9 +69,10 @@ int PrinterSend(std::uint8_t byte) {
     return kPrinterReady;
 }
 
-void SetPrinterPath(const std::string& path) {
+void SetPrinterPath(const std::string& path, bool makeFolder) {
     detail::TestBreak();
     port.programPath = path;
+    port.makeFolder = makeFolder;
     if (!port.redirected) port.Close();
 }
 

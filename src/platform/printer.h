@@ -15,7 +15,8 @@ constexpr int kPrinterTimeout = 0x01;  // status bit 0
 int PrinterSend(std::uint8_t byte);
 // The sink: a file appended to. Default: "velara.prn" in the data directory
 // (set by the program at start-up). An empty path means no printer attached.
-void SetPrinterPath(const std::string& path);
+// makeFolder: the file's folder is made when it is missing at the first byte.
+void SetPrinterPath(const std::string& path, bool makeFolder = false);
 const std::string& PrinterPath();
 // Bytes sent since start (for captures and tests).
 std::uint64_t PrinterBytesSent();

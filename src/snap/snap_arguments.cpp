@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "                              hours, days, months, years, sidereal, lunar (or 0..8)\n"
     "  --outline                   constellation figures over a sky display\n"
     "  --stars C1,C2,C3            star brightness cutoffs (magnitudes)\n"
-    "  --data DIR                  data directory (default: $VELARA, else .)\n"
+    "  --data DIR                  data directory (default: $VELARA, else as velara finds it)\n"
     "  --csv                       reports: CSV, one row per body, numbers unrounded\n"
     "  -o FILE                     output (default: VIEW.png; reports: standard output)\n"
     "\n"

@@ -10,6 +10,7 @@
 #include "catalog/constellations.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
+#include "frame/data_places.h"
 #include "frame/displays.h"
 #include "frame/program.h"
 #include "frame/records.h"
@@ -176,9 +177,6 @@ int StartDisplays(SnapView view) {
     StartGraphics();
     InitPointer();
     if (view != SnapView::Sizes) {
-        if (!std::filesystem::is_regular_file(programState.starFilePath))
-            std::fprintf(stderr, "velara-snap: no star file %s: the sky has no stars\n",
-                         programState.starFilePath.c_str());
         programState.starList = LoadCatalogues(programState.cometFilePath.c_str(),
                                                programState.starFilePath.c_str(), programState.starCount,
                                                startOptions.quickStart, startOptions.magnitudeLimit,
@@ -230,16 +228,29 @@ int WriteText(const std::string& text, const std::string& path) {
 }  // namespace
 
 int RunSnap(const SnapRequest& request) {
-    std::string directory;
+    DataPlaces places;
     if (!request.dataDir.empty()) {
         if (!std::filesystem::is_directory(request.dataDir))
             return Fail(kSnapBadArguments, "--data " + request.dataDir + ": no such directory");
-        directory = request.dataDir;
+        std::string directory = request.dataDir;
         if (directory.back() != '/') directory += '/';
+        SetDataPaths(directory);
     } else {
-        directory = FindProgramDirectory(environ);
+        places = FindDataPlaces(environ, ThisProgramsSearch());
+        UseDataPlaces(places);
     }
-    SetDataPaths(directory);
+    // A display that loads the catalogues needs the star file: without it
+    // the picture would be a starless sky that looks like a success.
+    if (!IsReport(request.view) && request.view != SnapView::Sizes) {
+        std::error_code error;
+        if (!places.found) {
+            std::fputs(DataNotFoundNote("velara-snap", places, " or use --data DIR").c_str(), stderr);
+            return kSnapFailed;
+        }
+        if (!std::filesystem::is_regular_file(programState.starFilePath, error))
+            return Fail(kSnapFailed, "no star file " + programState.starFilePath +
+                                         "; set VELARA to the folder of starfile and cometfil or use --data DIR");
+    }
 
     ApplyStartOptions(request);
     MenuParameters& m = menuParameters;

@@ -146,6 +146,16 @@ TEST_F(MenuFileScreens, SaveThatCannotCreateTheFileShowsARedErrorAndBeepsThreeTi
     EXPECT_EQ(attribute_ & 0x0F, 4) << "red text";
 }
 
+TEST_F(MenuFileScreens, SaveInTheUsersConfigFolderMakesTheFolderFirst)
+{
+    programState.menuSavePath = (dir_ / "c" / "v" / "menu.sav").string();
+    programState.makeFolders = true;
+    EXPECT_EQ(RunItem([] { SaveMenuFile(); }), 0);
+    programState.makeFolders = false;
+    EXPECT_EQ(row2_, Padded("Menu Setup Saved to file '" + programState.menuSavePath + "'", 66));
+    EXPECT_TRUE(fs::is_regular_file(programState.menuSavePath));
+}
+
 TEST_F(MenuFileScreens, SaveWhoseDataCannotReplaceTheFileIsNotReportedAsSaved)
 {
     fs::create_directory(programState.menuSavePath);
