@@ -29,6 +29,10 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
+        if (word == "--version") {
+            std::printf("velara-prn2png %s\n", VELARA_PACKAGE_VERSION);
+            return 0;
+        }
         if (word == "-o") {
             if (i + 1 >= argc) return Fail("-o needs a file name");
             output = argv[++i];

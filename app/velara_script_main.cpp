@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        } else if (arg == "--version") {
+            std::printf("velara-script %s\n", VELARA_PACKAGE_VERSION);
+            return 0;
         } else {
             return UsageError("unknown or incomplete option " + arg);
         }

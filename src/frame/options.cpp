@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "devices/devices.h"
 #include "frame/number_text.h"
@@ -233,6 +234,17 @@ void WriteUsageText(bool examples)
             platform::StderrWrite(line);
         }
     }
+}
+
+std::string UsageHelpText()
+{
+    std::string text;
+    for (const char* line : kUsageHead) {
+        if (line != kUsageHead[std::size(kUsageHead) - 1]) text += line;  // not the key prompt
+    }
+    // The examples' leading blank lines followed the prompt.
+    for (const char* line : kUsageExamples) text += line == kUsageExamples[0] ? "Examples:\n" : line;
+    return text + "\n";
 }
 
 void ParseOptions(int argc, char** argv)

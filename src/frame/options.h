@@ -2,6 +2,8 @@
 // own word, with its argument (if any) written directly after the letter.
 #pragma once
 
+#include <string>
+
 #include "frame/records.h"
 
 // The option letters; ':' follows each letter that takes an argument.
@@ -35,6 +37,9 @@ OptionsOutcome ApplyOptions(int argc, char* const argv[], StartOptions& options,
 // Writes the usage text to the error stream: the part before the key wait
 // (examples = false) or the examples after it (examples = true).
 void WriteUsageText(bool examples);
+
+// The whole usage text for --help: both parts without the key prompt.
+std::string UsageHelpText();
 
 // Applies the command line to startOptions and menuParameters. Returns only
 // when the command line is valid; otherwise ends the program: after the
