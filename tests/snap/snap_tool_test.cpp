@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,19 +70,33 @@ int ColourType(const fs::path& path) {
     return bytes.size() > 25 ? bytes[25] : -1;
 }
 
+// Where and with what environment a tool runs (by default the test's own).
+struct ToolPlace {
+    fs::path directory;
+    std::optional<std::vector<std::string>> environment;
+};
+
 // Runs a tool with the words; its output and errors are kept in files named
 // after the test so that tests may run side by side.
-ToolRun RunTool(const char* tool, const std::vector<std::string>& words) {
+ToolRun RunTool(const char* tool, const std::vector<std::string>& words, const ToolPlace& place = {}) {
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const fs::path out = kWork / (name + ".out"), err = kWork / (name + ".err");
     const pid_t child = fork();
     if (child == 0) {
         std::freopen(out.c_str(), "wb", stdout);
         std::freopen(err.c_str(), "wb", stderr);
+        if (!place.directory.empty() && chdir(place.directory.c_str()) != 0) _exit(126);
         std::vector<char*> argv{const_cast<char*>(tool)};
         for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
         argv.push_back(nullptr);
-        execv(tool, argv.data());
+        if (place.environment) {
+            std::vector<char*> envp;
+            for (const std::string& e : *place.environment) envp.push_back(const_cast<char*>(e.c_str()));
+            envp.push_back(nullptr);
+            execve(tool, argv.data(), envp.data());
+        } else {
+            execv(tool, argv.data());
+        }
         _exit(127);
     }
     ToolRun run;
@@ -325,6 +340,98 @@ TEST(SnapTool, SettingsFileGivesTheDefaultsAndOptionsWin) {
     const ToolRun shortFile = RunTool(VELARA_SNAP, with({"-o", fromFile.string()}));
     EXPECT_EQ(shortFile.status, 1);
     EXPECT_NE(shortFile.err.find("fewer than 30 lines"), std::string::npos) << shortFile.err;
+}
+
+TEST(SnapTool, FindsTheBundledDataFromAnyFolderAndFailsWithoutIt) {
+    // A user's folder with no data in it, and a home with no settings.
+    const fs::path elsewhere = kWork / "a_users_folder", home = kWork / "an_empty_home";
+    for (const fs::path& dir : {elsewhere, home}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    const std::string homeEntry = "HOME=" + home.string();
+    std::vector<std::string> words = {"horizon", "-o", (elsewhere / "x.png").string()};
+    words.insert(words.end(), kCheckInstant.begin(), kCheckInstant.end());
+
+    // The build tree's program finds the checkout's data without VELARA.
+    const ToolRun found = RunTool(VELARA_SNAP, words, {elsewhere, std::vector<std::string>{homeEntry}});
+    ASSERT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(ReadPixels(elsewhere / "x.png"), ReadPixels(kTests / "e2e_sky/expected/horizon/horizon.png"));
+
+    // A folder without the star file, named either way: status 1 and the
+    // place named, never a starless picture.
+    const std::string empty = elsewhere.string();
+    const struct {
+        std::vector<std::string> env;
+        std::vector<std::string> extra;
+    } cases[] = {
+        {{homeEntry, "VELARA=" + empty}, {}},
+        {{homeEntry}, {"--data", empty}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> all = words;
+        all.insert(all.end(), c.extra.begin(), c.extra.end());
+        fs::remove(elsewhere / "x.png");
+        const ToolRun run = RunTool(VELARA_SNAP, all, {elsewhere, c.env});
+        EXPECT_EQ(run.status, 1) << c.env.back();
+        EXPECT_NE(run.err.find(empty + "/starfile"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("--data"), std::string::npos) << run.err;
+        EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+        EXPECT_FALSE(fs::exists(elsewhere / "x.png"));
+    }
+}
+
+TEST(SnapTool, TheProgramFindsTheBundledDataWithoutVelara) {
+    // velara-script (a program of the build tree) started in a folder with no
+    // data: the program information counts the stars it loaded.
+    const fs::path elsewhere = kWork / "program_elsewhere";
+    fs::remove_all(elsewhere);
+    fs::create_directories(elsewhere / "out");
+    const fs::path script = elsewhere / "start.script";
+    std::ofstream(script) << "wait \"Select a Displays\"\nkeys i\nwait \"Program Information\"\n"
+                             "text info.txt\nkeys <Esc>\nkeys <Esc>\nkeys y\nexpect-exit 0\n";
+    const ToolRun run =
+        RunTool(VELARA_SCRIPT, {"--out", (elsewhere / "out").string(), "--script", script.string(), "--", "-s"},
+                {elsewhere, std::vector<std::string>{"HOME=" + elsewhere.string()}});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("no star file"), std::string::npos) << run.err;
+    const std::string info = ReadFile(elsewhere / "out/info.txt");
+    EXPECT_NE(info.find("Stars Loaded          :"), std::string::npos) << info;
+    EXPECT_EQ(info.find("Stars Loaded          :0 "), std::string::npos) << info;
+    EXPECT_EQ(info.find("Nothing Loaded"), std::string::npos) << info;
+}
+
+TEST(SnapTool, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
+    const std::vector<std::string> noDisplay = {"HOME=" + kWork.string()};
+    const struct {
+        const char* program;
+        const char* name;
+        const char* helpStarts;
+    } cases[] = {
+        {VELARA_PROGRAM, "velara", "\nVELARA {-options}       where current options are:\n"},
+        {VELARA_SNAP, "velara-snap", "usage: velara-snap VIEW"},
+        {VELARA_PRN2PNG, "velara-prn2png", "usage: velara-prn2png FILE.prn"},
+        {VELARA_SCRIPT, "velara-script", "usage: velara-script [--data DIR]"},
+    };
+    for (const auto& c : cases) {
+        if (*c.program == '\0') continue;  // built without the window
+        SCOPED_TRACE(c.name);
+        const ToolRun help = RunTool(c.program, {"--help"}, {kWork, noDisplay});
+        EXPECT_EQ(help.status, 0) << help.err;
+        EXPECT_EQ(help.out.rfind(c.helpStarts, 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "");
+        const ToolRun version = RunTool(c.program, {"--version"}, {kWork, noDisplay});
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, std::string(c.name) + " " + VELARA_PACKAGE_VERSION + "\n");
+    }
+    // The program's usage whole, without the key prompt the usage screen waits at.
+    const ToolRun help = RunTool(VELARA_PROGRAM, {"--help"}, {kWork, noDisplay});
+    if (*VELARA_PROGRAM != '\0') {
+        EXPECT_NE(help.out.find("    P# -Number of Multi-strike passes when printing ( 1 <= # <= 1000 )\n"),
+                  std::string::npos);
+        EXPECT_EQ(help.out.find("Press any key"), std::string::npos);
+        EXPECT_NE(help.out.find("\n*** NOTE ***:  OPTIONS ARE CASE SENSITIVE.\n"), std::string::npos);
+    }
 }
 
 TEST(SnapTool, BadArgumentsAndSettingsEndWithStatusTwoAndOneLine) {
