@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: all deps build run test test-plain test-asan bench fuzz data clean
+.PHONY: all deps build run test test-plain test-asan bench fuzz data deb clean
 
 all: build
 
@@ -27,7 +27,7 @@ test-plain: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELARA_SANITIZE=ON -DVELARA_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) -LE window
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) -LE 'window|package'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -39,6 +39,10 @@ fuzz: deps
 	@for f in build-fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] || continue; \
 	  n=$$(basename $$f); mkdir -p build-fuzz/corpus/$$n; \
 	  "$$f" -runs=200000 build-fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; done
+
+# The Debian package, build/velara_VERSION_ARCH.deb: sudo apt-get install ./build/velara_*.deb
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # Rebuilds the bundled data and font tables from Debian packages.
 data: deps
