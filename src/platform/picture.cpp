@@ -112,4 +112,15 @@ void RenderPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height, bo
     }
 }
 
+bool PictureBlinks() {
+    if (adapter_detail::state.open) return false;
+    int start = 0, end = -1;
+    CursorScanLines(start, end);
+    if (CursorShown() && std::max(start, 0) <= std::min(end, kCellHeight - 1)) return true;
+    const Cell* cells = ConsoleCells();
+    for (int i = 0; i < kConsoleColumns * kConsoleRows; ++i)
+        if (cells[i] & 0x8000) return true;
+    return false;
+}
+
 }  // namespace platform

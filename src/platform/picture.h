@@ -19,4 +19,8 @@ namespace platform {
 // inverted (the cells themselves are not changed).
 void RenderPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height, bool blinkVisible);
 
+// Whether the two blink phases give different pictures: in text mode with
+// the text cursor shown or a cell whose blink bit is set; never in graphics.
+bool PictureBlinks();
+
 }  // namespace platform

@@ -99,6 +99,21 @@ TEST_F(TextPicture, MouseCursorInvertsItsCellOnlyInThePicture) {
     EXPECT_EQ(CellArt(xrgb, 0, 0, kYellow, kBlue), kLetterA);
 }
 
+// What the window needs to present again when only the blink phase moves on.
+TEST_F(TextPicture, BlinksOnlyWithTheCursorShownOrABlinkingCell) {
+    EXPECT_TRUE(PictureBlinks());  // the cursor and a blinking 'A'
+    SetCursorShape(0x20, 15);
+    EXPECT_TRUE(PictureBlinks());  // the 'A' alone
+    const Cell steady = 0x1E41;
+    CopyCellsIn(2, 1, 2, 1, &steady);
+    EXPECT_FALSE(PictureBlinks());
+    SetCursorShape(14, 15);
+    EXPECT_TRUE(PictureBlinks());
+    ASSERT_EQ(OpenGraphics(kCga, kCgaC1), kGraphicsOk);
+    EXPECT_FALSE(PictureBlinks());
+    CloseGraphics();
+}
+
 TEST(GraphicsPicture, FramebufferThroughThePalette) {
     ASSERT_EQ(OpenGraphics(kCga, kCgaC1), kGraphicsOk);
     PutPixel(0, 0, 1);

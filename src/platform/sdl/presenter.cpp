@@ -19,6 +19,12 @@ bool Presenter::Open(const char* title, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 240);
+    // The software renderer straight onto the window serves a small palette
+    // picture best: a GL one costs tens of megabytes (and, on a software GL,
+    // more CPU a frame). The environment entry SDL_RENDER_DRIVER (opengl,
+    // opengles2...) wins over this choice.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Presentation is paced by the backend's own timer, not by vsync, so that
     // pacing can be switched off.
     renderer_ = SDL_CreateRenderer(window_, -1, 0);

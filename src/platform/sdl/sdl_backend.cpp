@@ -39,15 +39,19 @@ constexpr std::int64_t kBlinkHalfPeriodUs = 250'000;
 constexpr std::int64_t kBlockingSliceUs = 100'000;
 // A polling loop that reaches no frame tick for this many pumps (about
 // 260,000 key polls) and has seen no input for a while is the program
-// waiting: each further empty pump then waits briefly for an event instead
-// of spinning a core.
+// waiting: each further empty pump then waits up to one display refresh for
+// an event instead of spinning a core (an event ends the wait at once; the
+// window could show nothing sooner anyway).
 constexpr int kIdlePumps = 1024;
 constexpr std::int64_t kIdleAfterUs = 100'000;
-constexpr int kIdleWaitMs = 2;
+constexpr int kIdleWaitMinMs = 2;
 constexpr std::int64_t kPrintoutDoneUs = 1'000'000;
 // A click whose release comes before the program has looked at the buttons
 // is held down until it has, but no longer than this.
 constexpr std::int64_t kClickHoldUs = 250'000;
+// A pause at least this long opens the sound output while it waits, so that
+// start-up does not wait for it (the title screen's pauses are longer).
+constexpr int kOpenSpeakerInPauseMs = 250;
 
 // What the last presentation showed; a difference means presenting again.
 struct ShownState {
@@ -72,7 +76,7 @@ public:
     WallClock Now() override;
     std::int64_t MonotonicMs() override { return NowUs() / 1000; }
     void Sleep(int milliseconds) override;
-    void Tone(int frequencyHz) override { speaker_.SetTone(frequencyHz); }
+    void Tone(int frequencyHz) override { speaker_.SetTone(frequencyHz); }  // opens the output once
     int RunShell() override;
     void Finish(int status) override;
 
@@ -97,6 +101,7 @@ private:
     void ReleaseHeldButtons(std::int64_t nowUs);
     void MaybePresent();
     void Render(const ShownState& state, std::int64_t nowUs);
+    void PresentDue(std::int64_t nowUs);
     void WaitUntil(std::int64_t targetUs);
 
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -111,6 +116,12 @@ private:
     bool windowDirty_ = true;  // the window needs the picture again (exposed, resized)
     std::int64_t periodUs_ = 16'667;
     std::int64_t lastPresentUs_ = -1'000'000;
+    // Presentations keep to a schedule one refresh apart, so that however
+    // often the program asks they come no more often than the display shows.
+    std::int64_t nextPresentUs_ = 0;
+    // Where the last pause was due to end: back-to-back pauses keep to their
+    // schedule, so the drawing between them does not stretch an animation.
+    std::int64_t pauseEndUs_ = -1'000'000'000;
     std::int64_t lastTickUs_ = 0;
     std::uint64_t printedSeen_ = 0;    // printer bytes counted at the last look
     std::uint64_t printedSaved_ = 0;   // ... when the last printout was saved
@@ -165,9 +176,8 @@ bool SdlBackendImpl::Open(std::string& error) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     MouseAttach(true);
-    // Opened now rather than at the first beep, whose 25 ms notes would be
-    // cut short by the time an output takes to open.
-    speaker_.Open();
+    // The sound output opens during the first long pause (the title screen's),
+    // or at the first tone before that: opening takes ~100 ms.
     KeepPrintedBytes(true);
     return true;
 }
@@ -188,7 +198,8 @@ ShownState SdlBackendImpl::CurrentState(std::int64_t nowUs) const {
     } else {
         // The text screen also changes with the blink phase and the mouse cursor.
         state.consoleGeneration = ConsoleGeneration();
-        state.blinkVisible = BlinkVisible(nowUs);
+        // The blink phase matters only while something on the screen blinks.
+        state.blinkVisible = !PictureBlinks() || BlinkVisible(nowUs);
         state.mouseCursorShown = MouseCursorShown();
         if (state.mouseCursorShown) state.mouseMoves = mouseMoves_;
     }
@@ -198,22 +209,28 @@ ShownState SdlBackendImpl::CurrentState(std::int64_t nowUs) const {
 void SdlBackendImpl::Render(const ShownState& state, std::int64_t nowUs) {
     // Reading the screen may poll the devices, which may pump again: not now.
     rendering_ = true;
-    RenderPicture(picture_, pictureWidth_, pictureHeight_, state.graphics || BlinkVisible(nowUs));
+    RenderPicture(picture_, pictureWidth_, pictureHeight_, state.blinkVisible);
     rendering_ = false;
     presenter_.Present(picture_.data(), pictureWidth_, pictureHeight_);
     shown_ = state;
     windowDirty_ = false;
     lastPresentUs_ = nowUs;
+    // One refresh after the last due time; after a stall, not sooner than
+    // half a refresh from now.
+    nextPresentUs_ = std::max(nextPresentUs_ + periodUs_, nowUs + periodUs_ / 2);
 }
 
 void SdlBackendImpl::MaybePresent() {
     if (!open_ || rendering_) return;
     const std::int64_t now = NowUs();
-    // A little slack, so that jitter of the caller does not skip a refresh.
-    if (now - lastPresentUs_ < periodUs_ - periodUs_ / 16) return;
-    ShownState state = CurrentState(now);
+    if (now < nextPresentUs_) return;
+    PresentDue(now);
+}
+
+void SdlBackendImpl::PresentDue(std::int64_t nowUs) {
+    ShownState state = CurrentState(nowUs);
     if (!windowDirty_ && state == shown_) return;
-    Render(state, now);
+    Render(state, nowUs);
 }
 
 void SdlBackendImpl::PresentNow() {
@@ -369,7 +386,8 @@ void SdlBackendImpl::Pump(bool blocking) {
     if (!blocking) {
         if (++pumpsSinceTick_ >= kIdlePumps && NowUs() - lastActivityUs_ >= kIdleAfterUs) {
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, kIdleWaitMs)) HandleEvent(event);
+            const int waitMs = std::max(kIdleWaitMinMs, static_cast<int>(periodUs_ / 1000));
+            if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event);
             DrainEvents();
             MaybePresent();
             if (inputArrived_) lastActivityUs_ = NowUs();
@@ -383,7 +401,7 @@ void SdlBackendImpl::Pump(bool blocking) {
         if (now - begin >= kBlockingSliceUs) break;
         std::int64_t wakeUs = std::min(begin + kBlockingSliceUs, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
         if (heldButtons_ != 0) wakeUs = std::min(wakeUs, heldSinceUs_ + kClickHoldUs);
-        if (windowDirty_ || CurrentState(now) != shown_) wakeUs = std::min(wakeUs, lastPresentUs_ + periodUs_);
+        if (windowDirty_ || CurrentState(now) != shown_) wakeUs = std::min(wakeUs, nextPresentUs_);
         int timeoutMs = static_cast<int>(std::max<std::int64_t>(1, (wakeUs - now + 999) / 1000));
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, timeoutMs)) HandleEvent(event);
@@ -433,6 +451,14 @@ void SdlBackendImpl::FrameTick() {
         } else {
             lastTickUs_ = NowUs();
         }
+        // The ticks keep the pace: every whole frame is shown, and the pumps
+        // of the next frame leave the window alone until its tick.
+        if (rendering_) return;
+        const std::int64_t now = NowUs();
+        nextPresentUs_ = now;
+        PresentDue(now);
+        nextPresentUs_ = std::max(nextPresentUs_, now + periodUs_ - periodUs_ / 8);
+        return;
     }
     MaybePresent();
 }
@@ -451,7 +477,17 @@ void SdlBackendImpl::Sleep(int milliseconds) {
         if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         return;
     }
-    const std::int64_t target = NowUs() + static_cast<std::int64_t>(std::max(0, milliseconds)) * 1000;
+    const std::int64_t now = NowUs();
+    const std::int64_t length = static_cast<std::int64_t>(std::max(0, milliseconds)) * 1000;
+    // Follows straight on from the last pause when that one was due less than
+    // this pause's length, or three refreshes, ago: the drawing, presenting
+    // and late wake-ups between short pauses are taken out of them instead of
+    // adding to them.
+    const std::int64_t catchUp = std::max(length, 3 * periodUs_);
+    const std::int64_t begin = now >= pauseEndUs_ && now - pauseEndUs_ < catchUp ? pauseEndUs_ : now;
+    const std::int64_t target = begin + length;
+    pauseEndUs_ = target;
+    if (milliseconds >= kOpenSpeakerInPauseMs) speaker_.Open();
     const std::uint64_t breaks = breaksRaised_;
     for (;;) {
         DrainEvents();
