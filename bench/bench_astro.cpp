@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "astro/astro.h"
+#include "astro/body_place.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -12,27 +13,21 @@
 
 namespace {
 
-constexpr double kLatitude = 45.05, kLongitude = 93.21;
+const Observer kObserver{93.21, 45.05, 6, DstRule::Us};
+const SimClock kClock{UtInstant{1990, 1, 1, 18, 0, 0}, kUpdateSeconds, 1, EphemerisModel::Classic};
 
 void BM_SkyPositionsOfOneInstant(benchmark::State& state)
 {
-    const DayNumber day = ToDayNumber(1, 1, 1990, 18, 0, 0);
-    const double ut = 18.0;
+    const SkyInstant when = MakeSkyInstant(kClock.at, kObserver, kClock.model);
     for (auto _ : state) {
         double sum = 0.0;
         for (BodyId body = kSun; body <= kMoon; ++body) {
             if (body == kEarth) continue;
-            double lambda, beta, phase, height;
-            if (body == kSun) {
-                SunPosition(day, lambda, beta);
-            } else if (body == kMoon) {
-                MoonPosition(day, lambda, beta, phase);
-            } else {
-                PlanetGeocentric(day, body, lambda, beta, phase, height);
-            }
-            double ra, dec, altitude, azimuth;
-            EclipticToEquatorial(lambda, beta, ra, dec);
-            EquatorialToHorizontal(ra, dec, kLatitude, kLongitude, day, ut, altitude, azimuth);
+            const BodyPlace place = PlaceOfBody(body, when, kObserver);
+            double altitude, azimuth;
+            EquatorialToHorizontal(place.rightAscension, place.declination, kObserver.latitude,
+                                   kObserver.longitude, when.day, when.utHours, altitude,
+                                   azimuth);
             sum += altitude + azimuth;
         }
         benchmark::DoNotOptimize(sum);
@@ -71,23 +66,19 @@ void RunReportPasses(benchmark::State& state, Pass pass)
 
 void BM_PositionsReportPass(benchmark::State& state)
 {
-    RunReportPasses(state, [] {
-        PositionsReport(kAllBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1, kLatitude, kLongitude);
-    });
+    RunReportPasses(state, [] { PositionsReport(kAllBodies, kObserver, kClock); });
 }
 BENCHMARK(BM_PositionsReportPass);
 
 void BM_DistancesReportPass(benchmark::State& state)
 {
-    RunReportPasses(state, [] { DistancesReport(kAllBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1); });
+    RunReportPasses(state, [] { DistancesReport(kAllBodies, kObserver, kClock); });
 }
 BENCHMARK(BM_DistancesReportPass);
 
 void BM_RiseSetReportPass(benchmark::State& state)
 {
-    RunReportPasses(state, [] {
-        RiseSetReport(kAllBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1, kLatitude, kLongitude);
-    });
+    RunReportPasses(state, [] { RiseSetReport(kAllBodies, kObserver, kClock); });
 }
 BENCHMARK(BM_RiseSetReportPass);
 

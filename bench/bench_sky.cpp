@@ -21,9 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/comets.h"
-#include "astro/planets.h"
-#include "astro/sun_moon.h"
+#include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "catalog/comet_file.h"
 #include "catalog/starfile.h"
@@ -107,9 +105,19 @@ public:
     void Finish(int) override {}
 };
 
+Observer BenchObserver() {
+    Observer observer;
+    observer.longitude = kLongitude;
+    observer.latitude = kLatitude;
+    observer.timeZone = 6;
+    return observer;
+}
+
 // The same objects' coordinate work as one frame, without drawing or input.
-int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNumber day,
-              double ut) {
+int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, const Observer& observer,
+              const SkyInstant& when) {
+    const DayNumber day = when.day;
+    const double ut = when.utHours;
     const ViewGeometry g = CurrentViewGeometry();
     const HorizontalFrame frame = MakeHorizontalFrame(kLatitude, kLongitude, day, ut);
     int shown = 0;
@@ -122,9 +130,9 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNu
         benchmark::DoNotOptimize(y);
         shown += on;
     };
-    auto place = [&](double lon, double lat) {
-        double ra = 0, dec = 0, alt = 0, az = 0;
-        EclipticToEquatorial(lon, lat, ra, dec);
+    auto place = [&](const BodyPlace& p) {
+        const double ra = p.rightAscension, dec = p.declination;
+        double alt = 0, az = 0;
         if (kind != kSkyMapView) {
             EquatorialToHorizontal(frame, ra, dec, alt, az);
         }
@@ -132,15 +140,7 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNu
     };
     for (int body = 0; body <= 10; ++body) {
         if (body == kEarth) continue;
-        double lon = 0, lat = 0, phase = 0, height = 0;
-        if (body == kSun) {
-            SunPosition(day, lon, lat);
-        } else if (body == kMoon) {
-            MoonPosition(day, lon, lat, phase);
-        } else {
-            PlanetGeocentric(day, static_cast<BodyId>(body), lon, lat, phase, height);
-        }
-        place(lon, lat);
+        place(PlaceOfBody(static_cast<BodyId>(body), when, observer));
     }
     for (StarRecord* s = c.stars ? c.stars->next : nullptr; s; s = s->next) {
         if (s->displayClass == 14) continue;
@@ -153,19 +153,18 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, DayNu
         project(ra, dec, alt, az);
     }
     for (CometRecord* comet = cometList; comet; comet = comet->next) {
-        double lon = 0, lat = 0, phase = 0;
-        CometGeocentric(day, *comet, lon, lat, phase);
-        place(lon, lat);
+        place(PlaceOfComet(*comet, when, observer));
     }
     return shown;
 }
 
 double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges) {
-    const DayNumber day = ToDayNumber(kMonth, kDay, kYear, kHour, 0, 0);
-    const double ut = DecimalHours(kHour, 0, 0);
+    const Observer observer = BenchObserver();
+    const SkyInstant when =
+        MakeSkyInstant(UtInstant{kYear, kMonth, kDay, kHour, 0, 0}, observer, EphemerisModel::Classic);
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < kFramesPerRun; ++i) {
-        benchmark::DoNotOptimize(BareFrame(kind, c, edges, day, ut));
+        benchmark::DoNotOptimize(BareFrame(kind, c, edges, observer, when));
     }
     return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerRun;
 }
@@ -197,7 +196,6 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     platform::MouseAttach(true);
     platform::MouseReset();
     programState.mousePresent = 1;
-    const int showBody[kBodySlots] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const MapEdges start{8.25, 1.75, 48.75, -48.75};  // the default Sky Map
     // Frames and bare passes alternate, so that both see the same machine load.
     double frameSeconds = 0.0;
@@ -205,13 +203,11 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     int runs = 0;
     for (auto _ : state) {
         backend.frames = 0;
-        double view = 180.0;
-        MapEdges e = start;
-        const bool map = kind == kSkyMapView;
-        RunSkyView(kind, c.stars, showBody, kLongitude, kLatitude, view, 0, 6, kMonth, kDay,
-                   kYear, kHour, 0, 0, 2, 1, 0, map ? &e.leftRa : nullptr,
-                   map ? &e.rightRa : nullptr, map ? &e.topDec : nullptr,
-                   map ? &e.bottomDec : nullptr);
+        ViewSettings view;  // every body and comet shown, direction 180
+        view.map = start;
+        SimClock clock{UtInstant{kYear, kMonth, kDay, kHour, 0, 0}, kUpdateMinutes, 1,
+                       EphemerisModel::Classic};
+        RunSkyView(kind, Catalogues{c.stars, cometList}, BenchObserver(), clock, view);
         const double seconds =
             std::chrono::duration<double>(backend.last - backend.first).count() / kFramesPerRun;
         state.SetIterationTime(seconds);

@@ -7,13 +7,13 @@
 // candidates below kPickBound, and keeps the first of equally close ones. A
 // search that finds nothing leaves best at kNoPickDistance.
 //
-// The catalogue objects are those of programState.starList, the comets those
-// of cometList; the comet searches find nothing while
-// menuParameters.displayComets is off.
+// The catalogue objects and comets are those of the Catalogues given; the
+// caller leaves the comet searches out while comets are not shown. Places come
+// from the model of the SkyInstant (astro/body_place.h).
 #pragma once
 
 #include "astro/bodies.h"
-#include "time/calendar.h"
+#include "time/context.h"
 
 struct StarRecord;
 struct CometRecord;
@@ -42,56 +42,55 @@ double OrbitPickMeasure(double l, double r, double pickL, double pickR, double s
 
 // Sun, Moon and planets (Earth excepted) whose showBody flag is non-zero.
 //   given:    showBody   the 11 body flags
-//             day        DayNumber
+//             when, observer   the instant and the observer
 //             ra, dec    picked point (hours, degrees)
 //   returned: best       measure of the body found, else kNoPickDistance
 //             result     rightAscension, declination and phaseAngle of the body
 //                        found (the Sun's phase is 180, the Moon's its
 //                        Sun-minus-Moon longitude); untouched when none
 //             BodyId, or -1
-BodyId NearestBodyInSky(const int* showBody, DayNumber day, double ra, double dec, double& best,
-                        PickResult& result);
+BodyId NearestBodyInSky(const int* showBody, const SkyInstant& when, const Observer& observer,
+                        double ra, double dec, double& best, PickResult& result);
 
 // Loaded catalogue objects whose displayClass is not 14.
-//   given:    ra, dec    picked point (hours, degrees)
-//   returned: best       as above
+//   given:    catalogues   the star list searched
+//             ra, dec      picked point (hours, degrees)
+//   returned: best         as above
 //             the object, or null
-StarRecord* NearestStarInSky(double ra, double dec, double& best);
+StarRecord* NearestStarInSky(const Catalogues& catalogues, double ra, double dec, double& best);
 
-// Comets, while displayComets is on.
-//   given:    ra, dec    picked point (hours, degrees)
-//             day        DayNumber
+// Comets of the catalogues.
+//   given:    catalogues, when, observer, ra, dec   as above
 //   returned: best       as above
-//             cometRa, cometDec, phase   the comet found (hours, degrees,
-//                        degrees); without one, those of the last comet tried
-//             kind       the found comet's kind (16 or 17); untouched when none
-//             the comet, or null
-CometRecord* NearestCometInSky(double ra, double dec, DayNumber day, double& best, double& cometRa,
-                               double& cometDec, double& phase, int& kind);
+//             result     rightAscension, declination and phaseAngle of the
+//                        comet found; untouched when none
+//             the comet (its kind is 16 or 17), or null
+CometRecord* NearestCometInSky(const Catalogues& catalogues, const SkyInstant& when,
+                               const Observer& observer, double ra, double dec, double& best,
+                               PickResult& result);
 
 // Sun and planets (Earth included) whose showBody flag is non-zero, on the
 // orbit top view.
 //   given:    showBody   the 11 body flags
 //             scale      the view's zoom (AU spanned by the screen height)
-//             day        DayNumber
+//             when, observer   as above
 //             l, r       picked point (degrees, AU)
 //   returned: best       as above
 //             result     helioLongitude, helioDistance of the body found; its
 //                        rightAscension, declination and (planets) phaseAngle;
 //                        the Earth gets 0 for all three
 //             BodyId, or -1
-BodyId NearestPlanetInOrbit(const int* showBody, int scale, DayNumber day, double l, double r,
-                            double& best, PickResult& result);
+BodyId NearestPlanetInOrbit(const int* showBody, int scale, const SkyInstant& when,
+                            const Observer& observer, double l, double r, double& best,
+                            PickResult& result);
 
-// Comets on the orbit top view, while displayComets is on.
-//   given:    scale, l, r, day   as above
+// Comets of the catalogues on the orbit top view.
+//   given:    catalogues, scale, when, observer, l, r   as above
 //   returned: best       as above
-//             cometL, cometR     heliocentric longitude (degrees) and projected
-//                        distance r' (AU) of the comet found (else of the
-//                        last comet tried)
-//             cometRa, cometDec, phase, kind   of the comet found (untouched
-//                        when none)
+//             result     helioLongitude and projected distance r' (AU) of the
+//                        comet found, its rightAscension, declination and
+//                        phaseAngle; untouched when none
 //             the comet, or null
-CometRecord* NearestCometInOrbit(double scale, double l, double r, DayNumber day, double& best,
-                                 double& cometL, double& cometR, double& cometRa,
-                                 double& cometDec, int& kind, double& phase);
+CometRecord* NearestCometInOrbit(const Catalogues& catalogues, double scale,
+                                 const SkyInstant& when, const Observer& observer, double l,
+                                 double r, double& best, PickResult& result);

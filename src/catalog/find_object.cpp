@@ -8,9 +8,7 @@
 #include <cstring>
 
 #include "astro/bodies.h"
-#include "astro/comets.h"
-#include "astro/planets.h"
-#include "astro/sun_moon.h"
+#include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "catalog/comet_record.h"
 #include "catalog/starfile.h"
@@ -101,10 +99,10 @@ struct Found {
 
 // Step 3: the comets whatever displayComets says. Returns the answer that
 // ended the pass (kYes, kQuit) or kNo.
-int OfferComets(const char* pattern, Found& found) {
+int OfferComets(const Catalogues& catalogues, const char* pattern, Found& found) {
     char lower[sizeof CometRecord::name];
     char question[64];
-    for (const CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
+    for (const CometRecord* comet = catalogues.comets; comet != nullptr; comet = comet->next) {
         LowerCase(comet->name, lower, sizeof lower);
         if (!MatchPattern(lower, pattern)) continue;
         std::snprintf(question, sizeof question, "Comet %s", comet->name);
@@ -169,15 +167,15 @@ void OfferStarFileObjects(const char* pattern, Found& found) {
     }
 }
 
-bool StarLoaded(int recordNumber) {
-    if (programState.starList == nullptr) return false;
-    for (const StarRecord* star = programState.starList->next; star; star = star->next)
+bool StarLoaded(const Catalogues& catalogues, int recordNumber) {
+    if (catalogues.stars == nullptr) return false;
+    for (const StarRecord* star = catalogues.stars->next; star; star = star->next)
         if (star->fileIndex == recordNumber) return true;
     return false;
 }
 
 // Step 7: false (after telling the user) when the object is not displayed.
-bool CheckShown(const Found& found) {
+bool CheckShown(const Catalogues& catalogues, const ViewSettings& view, const Found& found) {
     char line[48];
     if (found.body == kStarBright) {
         if (menuParameters.displayStars == 0) {
@@ -190,20 +188,20 @@ bool CheckShown(const Found& found) {
             ShowMessage(line, "are currently turned OFF");
             return false;
         }
-        if (!StarLoaded(found.recordNumber)) {
+        if (!StarLoaded(catalogues, found.recordNumber)) {
             ShowMessage("Selected object was not", "loaded from starfile");
             return false;
         }
         return true;
     }
     if (found.comet != nullptr) {
-        if (menuParameters.displayComets == 0) {
+        if (view.showComets == 0) {
             ShowMessage("Comets are currently", "turned OFF");
             return false;
         }
         return true;
     }
-    if (menuParameters.showBody[found.body] != 1) {
+    if (view.showBody[found.body] != 1) {
         std::snprintf(line, sizeof line, "%s is currently", BodyLongNames[found.body]);
         ShowMessage(line, "turned OFF");
         return false;
@@ -212,18 +210,18 @@ bool CheckShown(const Found& found) {
 }
 
 // Step 8: right ascension (hours) and declination (degrees) of the object.
-void PlaceOf(const Found& found, DayNumber day, double& ra, double& dec) {
+void PlaceOf(const Found& found, const SkyInstant& when, const Observer& observer, double& ra,
+             double& dec) {
     if (found.body == kStarBright) {
         ra = found.record.rightAscension;
         dec = found.record.declination;
         return;
     }
-    double longitude = 0.0, latitude = 0.0, phase = 0.0, height = 0.0;
-    if (found.comet != nullptr) CometGeocentric(day, *found.comet, longitude, latitude, phase);
-    else if (found.body == kSun) SunPosition(day, longitude, latitude);
-    else if (found.body == kMoon) MoonPosition(day, longitude, latitude, phase);
-    else PlanetGeocentric(day, static_cast<BodyId>(found.body), longitude, latitude, phase, height);
-    EclipticToEquatorial(longitude, latitude, ra, dec);
+    const BodyPlace place = found.comet != nullptr
+                                ? PlaceOfComet(*found.comet, when, observer)
+                                : PlaceOfBody(static_cast<BodyId>(found.body), when, observer);
+    ra = place.rightAscension;
+    dec = place.declination;
 }
 
 }  // namespace
@@ -332,9 +330,13 @@ double ZenithAngleFor(double altitude) {
     return angle < 0.0 ? 0.0 : angle;
 }
 
-int FindObjectByName(int kind, DayNumber day, double& leftRa, double& rightRa, double& topDec,
-                     double& bottomDec, double longitude, double latitude, double hours,
-                     double& viewAzimuth) {
+int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& observer,
+                     const SkyInstant& when, MapEdges& edges, ViewSettings& view) {
+    double& viewAzimuth = view.viewAzimuth;
+    double& leftRa = edges.leftRa;
+    double& rightRa = edges.rightRa;
+    double& topDec = edges.topDec;
+    double& bottomDec = edges.bottomDec;
     ParkPointer();
     if (programState.mousePresent) {
         int dx = 0, dy = 0;
@@ -347,7 +349,7 @@ int FindObjectByName(int kind, DayNumber day, double& leftRa, double& rightRa, d
     CloseDialog();
 
     Found found;
-    int answer = OfferComets(pattern, found);
+    int answer = OfferComets(catalogues, pattern, found);
     if (answer == kNo) answer = OfferBodies(pattern, found);
     if (found.body == kNotFound) {
         ShowSearching();
@@ -360,12 +362,15 @@ int FindObjectByName(int kind, DayNumber day, double& leftRa, double& rightRa, d
         CloseDialog();
         return 0;
     }
-    if (!CheckShown(found)) return 0;
+    if (!CheckShown(catalogues, view, found)) return 0;
 
     double ra = 0.0, dec = 0.0, alt = 0.0, az = 0.0;
-    PlaceOf(found, day, ra, dec);
+    PlaceOf(found, when, observer, ra, dec);
     const bool horizontal = kind == 0 || kind == 1;
-    if (horizontal) EquatorialToHorizontal(ra, dec, latitude, longitude, day, hours, alt, az);
+    if (horizontal) {
+        EquatorialToHorizontal(ra, dec, observer.latitude, observer.longitude, when.day,
+                               when.utHours, alt, az);
+    }
 
     bool adjusted = false;
     if (horizontal && alt <= 0.0) {

@@ -6,19 +6,21 @@
 // framed dialog boxes in the top-left corner of the graphics screen.
 #pragma once
 
-#include "time/calendar.h"
+#include "time/context.h"
 
 // The object search of the Horizon (kind 0), Zenith (1) and Sky Map (2)
-// displays. May change viewAzimuth, menuParameters.zenithViewAngle and the
-// four Sky Map edges (hours, degrees).
-//   given:    day, hours           DayNumber and UT hours of the displayed instant
-//             longitude, latitude  observer (degrees, positive west and north)
+// displays. May change view.viewAzimuth, menuParameters.zenithViewAngle and
+// the Sky Map edges.
+//   given:    catalogues   the loaded stars and comets
+//             observer     where the sky is seen from
+//             when         the displayed instant
+//             edges        the display's Sky Map edges (hours, degrees)
+//             view         bodies and comets shown, the Horizon direction
 //   returned: 0 nothing pointed at; 1 the pointer was put on the object; 2 it
 //             was put there after the view settings were changed (the caller
 //             redraws the view)
-int FindObjectByName(int kind, DayNumber day, double& leftRa, double& rightRa, double& topDec,
-                     double& bottomDec, double longitude, double latitude, double hours,
-                     double& viewAzimuth);
+int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& observer,
+                     const SkyInstant& when, MapEdges& edges, ViewSettings& view);
 
 // 1 when the whole name fits the pattern, else 0. "*" stands for any run of
 // characters (the empty run included), "?" for exactly one; any other

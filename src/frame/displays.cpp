@@ -4,6 +4,7 @@
 #include "frame/displays.h"
 
 #include "devices/devices.h"
+#include "frame/display_context.h"
 #include "frame/records.h"
 #include "frame/sky_map_bounds.h"
 #include "reports/reports.h"
@@ -20,41 +21,49 @@ void SkyViewPrelude() {
 
 void RunHelpChoice() { ShowHelpPages(); }
 
-// One of the three sky views on the settings; the Sky Map passes its edges.
-static void RunSkyViewChoice(SkyViewKind kind, SkyMapEdges* edges) {
+// One of the three sky views on the settings; the Horizon direction comes
+// back into them.
+static void RunSkyViewChoice(SkyViewKind kind, ViewSettings& view) {
     const MenuParameters& m = menuParameters;
     SkyViewPrelude();
-    RunSkyView(kind, programState.starList, m.showBody, m.longitude, m.latitude,
-               menuParameters.viewAzimuth, m.trails, m.timeZone, m.utMonth, m.utDay, m.utYear,
-               m.utHour, m.minute, m.second, m.updateMode, m.updateRate, m.enlargedStars,
-               edges ? &edges->leftRa : nullptr, edges ? &edges->rightRa : nullptr,
-               edges ? &edges->topDec : nullptr, edges ? &edges->bottomDec : nullptr);
+    RunSkyView(kind, CataloguesOf(programState), ObserverOf(m, startOptions),
+               SimClockOf(m, startOptions), view);
     CloseGraphics();
 }
 
-void RunHorizonChoice() { RunSkyViewChoice(kHorizonView, nullptr); }
+void RunHorizonChoice() {
+    ViewSettings view = ViewSettingsOf(menuParameters);
+    RunSkyViewChoice(kHorizonView, view);
+    menuParameters.viewAzimuth = view.viewAzimuth;
+}
 
-void RunZenithChoice() { RunSkyViewChoice(kZenithView, nullptr); }
+void RunZenithChoice() {
+    ViewSettings view = ViewSettingsOf(menuParameters);
+    RunSkyViewChoice(kZenithView, view);
+    menuParameters.viewAzimuth = view.viewAzimuth;
+}
 
 void RunSkyMapChoice() {
-    SkyMapEdges edges = SkyMapEdgesFromSettings(menuParameters, screenInfo.aspectRatio);
-    RunSkyViewChoice(kSkyMapView, &edges);
-    StoreSkyMapEdges(edges, menuParameters);
+    ViewSettings view = ViewSettingsOf(menuParameters);
+    view.map = SkyMapEdgesFromSettings(menuParameters, screenInfo.aspectRatio);
+    RunSkyViewChoice(kSkyMapView, view);
+    menuParameters.viewAzimuth = view.viewAzimuth;
+    StoreSkyMapEdges(view.map, menuParameters);
 }
 
 void RunOrbitTopChoice() {
     const MenuParameters& m = menuParameters;
     StartGraphics();
-    RunOrbitTopView(m.showBody, m.trails, m.timeZone, m.utMonth, m.utDay, m.utYear, m.utHour,
-                    m.minute, m.second, m.updateMode, m.updateRate);
+    RunOrbitTopView(CataloguesOf(programState), ObserverOf(m, startOptions),
+                    SimClockOf(m, startOptions), ViewSettingsOf(m));
     CloseGraphics();
 }
 
 void RunOrbitEdgeChoice() {
     const MenuParameters& m = menuParameters;
     StartGraphics();
-    RunOrbitEdgeView(m.showBody, m.trails, m.timeZone, m.utMonth, m.utDay, m.utYear, m.utHour,
-                     m.minute, m.second, m.updateMode, m.updateRate);
+    RunOrbitEdgeView(CataloguesOf(programState), ObserverOf(m, startOptions),
+                     SimClockOf(m, startOptions), ViewSettingsOf(m));
     CloseGraphics();
 }
 
@@ -67,22 +76,19 @@ void RunSizeChoice() {
 void RunDistancesChoice() {
     const MenuParameters& m = menuParameters;
     ClearTextScreen();
-    DistancesReport(m.showBody, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second,
-                    m.timeZone, m.updateMode, m.updateRate);
+    DistancesReport(m.showBody, ObserverOf(m, startOptions), SimClockOf(m, startOptions));
 }
 
 void RunRiseSetChoice() {
     const MenuParameters& m = menuParameters;
     ClearTextScreen();
-    RiseSetReport(m.showBody, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second,
-                  m.timeZone, m.updateMode, m.updateRate, m.latitude, m.longitude);
+    RiseSetReport(m.showBody, ObserverOf(m, startOptions), SimClockOf(m, startOptions));
 }
 
 void RunPositionsChoice() {
     const MenuParameters& m = menuParameters;
     ClearTextScreen();
-    PositionsReport(m.showBody, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second,
-                    m.timeZone, m.updateMode, m.updateRate, m.latitude, m.longitude);
+    PositionsReport(m.showBody, ObserverOf(m, startOptions), SimClockOf(m, startOptions));
 }
 
 void RunDisplayChoice(int choice) {

@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "time/context.h"  // EphemerisModel, kBodySlots
+
 struct StarRecord;  // catalog/starfile.h
 
 // Graphics mode forced by the command line.
 enum class ForcedMode {
     None, Vga, Ega, EgaMono, Cga, CgaMono, Hercules, Ibm8514Low, Ibm8514High
 };
-
-constexpr int kBodySlots = 11;  // 0 Sun .. 9 Pluto, 10 Moon
 
 struct MenuParameters {
     int menuBackground = 1;        // text background of the menus, 0..6
@@ -58,6 +58,7 @@ struct StartOptions {
     int useExpandedMemory = 1;  // 1, or -1 after Xe
     ForcedMode forcedGraphicsMode = ForcedMode::None;
     int reverseSubMenus = 1;
+    EphemerisModel ephemeris = EphemerisModel::Classic;  // the model of every display
 };
 
 struct ProgramState {

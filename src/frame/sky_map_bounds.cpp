@@ -19,14 +19,14 @@ void SplitUnitsMinutes(double value, int& units, int& minutes) {
 
 }  // namespace
 
-SkyMapEdges SkyMapEdgesFromSettings(const MenuParameters& settings, double aspectRatio) {
+MapEdges SkyMapEdgesFromSettings(const MenuParameters& settings, double aspectRatio) {
     double centerRa = settings.mapCenterRaHours + settings.mapCenterRaMinutes / 60.0;
     double centerDec = settings.mapCenterDecDegrees + settings.mapCenterDecMinutes / 60.0;
     if (settings.mapCenterDecSign == '-') centerDec = -centerDec;
     double width = settings.mapWidthRaHours + settings.mapWidthRaMinutes / 60.0;
     double height = 15.0 * width / aspectRatio;
 
-    SkyMapEdges edges;
+    MapEdges edges;
     edges.leftRa = ReduceModulo(centerRa + width / 2, 24);
     edges.rightRa = ReduceModulo(centerRa - width / 2 + 24, 24);
     edges.topDec = centerDec + height / 2;
@@ -34,7 +34,7 @@ SkyMapEdges SkyMapEdgesFromSettings(const MenuParameters& settings, double aspec
     return edges;
 }
 
-void StoreSkyMapEdges(const SkyMapEdges& edges, MenuParameters& settings) {
+void StoreSkyMapEdges(const MapEdges& edges, MenuParameters& settings) {
     double centerRa, width;
     if (edges.leftRa > edges.rightRa) {
         centerRa = (edges.leftRa + edges.rightRa) / 2;

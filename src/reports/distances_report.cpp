@@ -1,7 +1,7 @@
 // Display 7: distances from the Sun and from the Earth.
 #include <cstdio>
 
-#include "astro/planets.h"
+#include "astro/body_place.h"
 #include "platform/console.h"
 #include "reports/report_header.h"
 #include "reports/reports.h"
@@ -9,9 +9,8 @@
 
 namespace {
 
-void WriteDistancesTable(const int showBody[kBodySlots], const ReportClock& clock)
+void WriteDistancesTable(const int showBody[kBodySlots], const SkyInstant& when)
 {
-    const DayNumber day = ReportDayNumber(clock);
     platform::ConsoleWrite("1 AU (Astronomical Units) = 92.96 MM (Million Miles)\n\r\n\r");
     platform::ConsoleWrite(
         "Body    Distance (AU)   Distance (AU)     Distance (MM)     Distance (MM)\n\r");
@@ -23,8 +22,8 @@ void WriteDistancesTable(const int showBody[kBodySlots], const ReportClock& cloc
         if (showBody[body] != 1) continue;
         platform::SetTextColour(ReportBodyColours[body]);
         if (body == kMoon) continue;
-        double fromSun, fromEarth;
-        BodyDistances(body, day, fromSun, fromEarth);
+        const BodyFigures figures = DistancesOfBody(body, when);
+        const double fromSun = figures.fromSun, fromEarth = figures.fromEarth;
         char milesFromSun[32], milesFromEarth[32];
         std::snprintf(milesFromSun, sizeof milesFromSun, "%8.3lf", fromSun * kMillionMilesPerAu);
         std::snprintf(milesFromEarth, sizeof milesFromEarth, "%8.3lf",
@@ -39,14 +38,11 @@ void WriteDistancesTable(const int showBody[kBodySlots], const ReportClock& cloc
 
 }  // namespace
 
-void DistancesReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
-                     int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
-                     UpdateRate updateRate)
+void DistancesReport(const int showBody[kBodySlots], const Observer& observer,
+                     const SimClock& clock)
 {
-    const ReportClock start{utMonth, utDay, utYear, utHour, minute, second};
-    RunReportCycle(start, timeZone, updateMode, updateRate, "\n\r\n\r",
-                   [&](const ReportClock& clock) {
-                       WriteReportHeader(clock, timeZone, updateMode, updateRate, true);
-                       WriteDistancesTable(showBody, clock);
-                   });
+    RunReportCycle(clock, observer, "\n\r\n\r", [&](const UtInstant& at) {
+        WriteReportHeader(at, observer, clock, true);
+        WriteDistancesTable(showBody, MakeSkyInstant(at, observer, clock.model));
+    });
 }

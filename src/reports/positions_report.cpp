@@ -1,4 +1,5 @@
 // Display 9: right ascension, declination, altitude and azimuth.
+#include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "platform/console.h"
 #include "reports/report_header.h"
@@ -7,11 +8,9 @@
 
 namespace {
 
-void WritePositionsTable(const int showBody[kBodySlots], const ReportClock& clock,
-                         double latitude, double longitude)
+void WritePositionsTable(const int showBody[kBodySlots], const SkyInstant& when,
+                         const Observer& observer)
 {
-    const DayNumber day = ReportDayNumber(clock);
-    const double ut = DecimalHours(clock.hour, clock.minute, clock.second);
     platform::ConsoleWrite(
         "Body       Right Asc       Declination       Altitude (deg)   Azimuth (deg)\n\r");
     WriteRule(75);
@@ -20,8 +19,8 @@ void WritePositionsTable(const int showBody[kBodySlots], const ReportClock& cloc
         if (showBody[body] != 1) continue;
         platform::SetTextColour(ReportBodyColours[body]);
         if (body == kEarth) continue;
-        double ra, dec, phase;
-        ReportBodyPosition(body, day, ra, dec, phase);
+        const BodyPlace place = PlaceOfBody(body, when, observer);
+        const double ra = place.rightAscension, dec = place.declination;
         PrintBodyShortName(body);
         platform::ConsoleWrite("        ");
         PrintRaHoursMinutes(ra);
@@ -29,7 +28,8 @@ void WritePositionsTable(const int showBody[kBodySlots], const ReportClock& cloc
         PrintDegreesMinutes(dec);
         platform::ConsoleWrite("        ");
         double altitude, azimuth;
-        EquatorialToHorizontal(ra, dec, latitude, longitude, day, ut, altitude, azimuth);
+        EquatorialToHorizontal(ra, dec, observer.latitude, observer.longitude, when.day,
+                               when.utHours, altitude, azimuth);
         platform::ConsolePrintf("  %6.2lf%c           %6.2lf%c\n\r", altitude, kDegreeSign,
                                 azimuth, kDegreeSign);
     }
@@ -37,14 +37,11 @@ void WritePositionsTable(const int showBody[kBodySlots], const ReportClock& cloc
 
 }  // namespace
 
-void PositionsReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
-                     int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
-                     UpdateRate updateRate, double latitude, double longitude)
+void PositionsReport(const int showBody[kBodySlots], const Observer& observer,
+                     const SimClock& clock)
 {
-    const ReportClock start{utMonth, utDay, utYear, utHour, minute, second};
-    RunReportCycle(start, timeZone, updateMode, updateRate, "\n\r\n\r\n\r\n\r",
-                   [&](const ReportClock& clock) {
-                       WriteReportHeader(clock, timeZone, updateMode, updateRate, false);
-                       WritePositionsTable(showBody, clock, latitude, longitude);
-                   });
+    RunReportCycle(clock, observer, "\n\r\n\r\n\r\n\r", [&](const UtInstant& at) {
+        WriteReportHeader(at, observer, clock, false);
+        WritePositionsTable(showBody, MakeSkyInstant(at, observer, clock.model), observer);
+    });
 }

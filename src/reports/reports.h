@@ -6,8 +6,7 @@
 #pragma once
 
 #include "astro/bodies.h"
-#include "frame/records.h"
-#include "time/clock_step.h"
+#include "time/context.h"
 
 // Console text colour of each report row, by BodyId 0..10.
 extern const int ReportBodyColours[kBodySlots];
@@ -17,27 +16,21 @@ constexpr double kMillionMilesPerAu = 92.957;
 
 // Right ascension, declination, altitude and azimuth of the Sun, the planets
 // and the Moon.
-//   given: showBody      the 11 display flags; a body has a row when its flag is 1
-//          utMonth .. second   the UT instant
-//          timeZone      hours added to local standard time to get UT
-//          updateMode, updateRate   how the report's clock advances
-//          latitude      degrees, positive north
-//          longitude     degrees, positive west
-void PositionsReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
-                     int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
-                     UpdateRate updateRate, double latitude, double longitude);
+//   given: showBody   the 11 display flags; a body has a row when its flag is 1
+//          observer   place, time zone and DST rule
+//          clock      the report's first instant, update mode and rate, model
+void PositionsReport(const int showBody[kBodySlots], const Observer& observer,
+                     const SimClock& clock);
 
 // Distances from the Sun and the Earth of the Sun, the planets and the Earth,
 // in AU and millions of miles (the observer's place plays no part).
-void DistancesReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
-                     int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
-                     UpdateRate updateRate);
+void DistancesReport(const int showBody[kBodySlots], const Observer& observer,
+                     const SimClock& clock);
 
 // Phase, magnitude, civil times of rising and setting, whether up now and how
 // long up, for the Sun, the planets and the Moon.
-void RiseSetReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
-                   int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
-                   UpdateRate updateRate, double latitude, double longitude);
+void RiseSetReport(const int showBody[kBodySlots], const Observer& observer,
+                   const SimClock& clock);
 
 // The numbers behind one row of the Rise/Set table, for uses of the table
 // other than the screen (the rows in CSV).
@@ -54,10 +47,9 @@ struct RiseSetRow {
 
 // The Rise/Set row of a body (Sun, planet other than the Earth, Moon) for an
 // instant, as the report computes it.
-//   given: body          BodyId 0..10 except 3
-//          utMonth .. second   the UT instant
-//          timeZone      hours added to local standard time to get UT
-//          latitude      degrees, positive north
-//          longitude     degrees, positive west
-RiseSetRow RiseSetRowValues(BodyId body, int utMonth, int utDay, int utYear, int utHour, int minute,
-                            int second, int timeZone, double latitude, double longitude);
+//   given: body       BodyId 0..10 except 3
+//          observer   place, time zone and DST rule
+//          at         the UT instant
+//          model      the ephemeris
+RiseSetRow RiseSetRowValues(BodyId body, const Observer& observer, const UtInstant& at,
+                            EphemerisModel model);

@@ -1,6 +1,6 @@
 // Display 8: phase, magnitude, rising and setting in civil time, up now, time up.
 #include "astro/angles.h"
-#include "astro/planets.h"
+#include "astro/body_place.h"
 #include "astro/rise_set.h"
 #include "platform/console.h"
 #include "reports/report_header.h"
@@ -21,14 +21,14 @@ struct CivilDay {
     double now;          // civil time of the instant (hours)
 };
 
-CivilDay CivilDayOf(const ReportClock& clock, int timeZone)
+CivilDay CivilDayOf(const UtInstant& at, const Observer& observer)
 {
     CivilDay c{};
     int hour;
-    c.now = UtToLocal(clock.month, clock.day, clock.year, clock.hour, clock.minute, clock.second,
-                      timeZone, c.month, c.day, c.year, hour);
-    c.zoneOffset =
-        ReduceModulo(timeZone - IsDaylightTime(c.month, c.day, c.year) + 24.0, 24.0);
+    c.now = UtToLocalFor(observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
+                         observer.timeZone, c.month, c.day, c.year, hour);
+    c.zoneOffset = ReduceModulo(
+        observer.timeZone - IsDaylightTimeFor(observer.dst, c.month, c.day, c.year) + 24.0, 24.0);
     c.noon = ToDayNumber(c.month, c.day, c.year, 12, 0, 0);
     return c;
 }
@@ -37,32 +37,34 @@ CivilDay CivilDayOf(const ReportClock& clock, int timeZone)
 // first estimate, then the event again for that hour. The Moon moves fast
 // enough that its position is taken on the next day when the event falls
 // there; the others use the civil date. Returns the refined (rise, set).
-void RefineEvent(BodyId body, const CivilDay& civil, double estimate, double latitude,
-                 double longitude, double& ra, double& dec, double& rise, double& set)
+void RefineEvent(BodyId body, const CivilDay& civil, double estimate, const Observer& observer,
+                 EphemerisModel model, BodyPlace& place, double& rise, double& set)
 {
     const int eventDay = civil.day + (estimate < civil.zoneOffset ? 1 : 0);
     const int eventHour = static_cast<int>(estimate);
     const DayNumber at = ToDayNumber(civil.month, eventDay, civil.year, eventHour, 0, 0);
     const DayNumber positionAt =
         body == kMoon ? at : ToDayNumber(civil.month, civil.day, civil.year, eventHour, 0, 0);
-    double phase;
-    ReportBodyPosition(body, positionAt, ra, dec, phase);
-    RiseSetTimes(ra, dec, latitude, longitude, at, rise, set);
+    place = PlaceOfBody(body, MakeSkyInstant(positionAt, eventHour, observer, model), observer);
+    RiseSetTimes(place.rightAscension, place.declination, observer.latitude, observer.longitude,
+                 at, rise, set);
 }
 
 // The numbers of a row: the position at the instant, rising and setting
 // each refined once, whether up now and for how long.
-RiseSetRow ComputeRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double latitude,
-                             double longitude)
+RiseSetRow ComputeRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay& civil,
+                             const Observer& observer)
 {
     RiseSetRow row;
-    double ra, dec;
-    ReportBodyPosition(body, day, ra, dec, row.phase);
-    row.magnitude = VisualMagnitude(body, day);
+    BodyPlace place = PlaceOfBody(body, when, observer);
+    row.phase = place.phase;
+    row.magnitude = MagnitudeOfBody(body, when);
 
+    const double latitude = observer.latitude, longitude = observer.longitude;
     double rise, set;
-    RiseSetTimes(ra, dec, latitude, longitude, civil.noon, rise, set);
-    RefineEvent(body, civil, rise, latitude, longitude, ra, dec, rise, set);
+    RiseSetTimes(place.rightAscension, place.declination, latitude, longitude, civil.noon, rise,
+                 set);
+    RefineEvent(body, civil, rise, observer, when.model, place, rise, set);
     if (rise < -99.0) {
         row.always = -1;
         return row;
@@ -78,8 +80,9 @@ RiseSetRow ComputeRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, 
     r = ReduceModulo(r + 24.0, 24.0);
 
     // Setting: from the noon estimate again, with the position of the rising.
-    RiseSetTimes(ra, dec, latitude, longitude, civil.noon, rise, set);
-    RefineEvent(body, civil, set, latitude, longitude, ra, dec, rise, set);
+    RiseSetTimes(place.rightAscension, place.declination, latitude, longitude, civil.noon, rise,
+                 set);
+    RefineEvent(body, civil, set, observer, when.model, place, rise, set);
     double s = set - civil.zoneOffset;
     if (body == kSun) s += kSunRadiusHours;
     s = ReduceModulo(s + 2400.0, 24.0);
@@ -96,10 +99,10 @@ RiseSetRow ComputeRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, 
     return row;
 }
 
-void WriteRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double latitude,
-                     double longitude)
+void WriteRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay& civil,
+                     const Observer& observer)
 {
-    const RiseSetRow row = ComputeRiseSetRow(body, day, civil, latitude, longitude);
+    const RiseSetRow row = ComputeRiseSetRow(body, when, civil, observer);
     PrintBodyShortName(body);
     platform::ConsoleWrite("        ");
     if (body == kSun) {
@@ -131,11 +134,11 @@ void WriteRiseSetRow(BodyId body, DayNumber day, const CivilDay& civil, double l
     platform::ConsoleWrite("\n\r");
 }
 
-void WriteRiseSetTable(const int showBody[kBodySlots], const ReportClock& clock, int timeZone,
-                       double latitude, double longitude)
+void WriteRiseSetTable(const int showBody[kBodySlots], const UtInstant& at,
+                       const Observer& observer, EphemerisModel model)
 {
-    const DayNumber day = ReportDayNumber(clock);
-    const CivilDay civil = CivilDayOf(clock, timeZone);
+    const SkyInstant when = MakeSkyInstant(at, observer, model);
+    const CivilDay civil = CivilDayOf(at, observer);
     platform::ConsoleWrite("Body        Phase     Mag      Rise      Set    Up    Total Rise\n\r");
     WriteRule(64);
     platform::ConsoleWrite("\n\r\n\r");
@@ -143,28 +146,24 @@ void WriteRiseSetTable(const int showBody[kBodySlots], const ReportClock& clock,
         if (showBody[body] != 1) continue;
         platform::SetTextColour(ReportBodyColours[body]);
         if (body == kEarth) continue;
-        WriteRiseSetRow(body, day, civil, latitude, longitude);
+        WriteRiseSetRow(body, when, civil, observer);
     }
 }
 
 }  // namespace
 
-void RiseSetReport(const int showBody[kBodySlots], int utMonth, int utDay, int utYear,
-                   int utHour, int minute, int second, int timeZone, UpdateMode updateMode,
-                   UpdateRate updateRate, double latitude, double longitude)
+void RiseSetReport(const int showBody[kBodySlots], const Observer& observer,
+                   const SimClock& clock)
 {
-    const ReportClock start{utMonth, utDay, utYear, utHour, minute, second};
-    RunReportCycle(start, timeZone, updateMode, updateRate, "\n\r\n\r\n\r\n\r",
-                   [&](const ReportClock& clock) {
-                       WriteReportHeader(clock, timeZone, updateMode, updateRate, false);
-                       WriteRiseSetTable(showBody, clock, timeZone, latitude, longitude);
-                   });
+    RunReportCycle(clock, observer, "\n\r\n\r\n\r\n\r", [&](const UtInstant& at) {
+        WriteReportHeader(at, observer, clock, false);
+        WriteRiseSetTable(showBody, at, observer, clock.model);
+    });
 }
 
-RiseSetRow RiseSetRowValues(BodyId body, int utMonth, int utDay, int utYear, int utHour, int minute,
-                            int second, int timeZone, double latitude, double longitude)
+RiseSetRow RiseSetRowValues(BodyId body, const Observer& observer, const UtInstant& at,
+                            EphemerisModel model)
 {
-    const ReportClock clock{utMonth, utDay, utYear, utHour, minute, second};
-    return ComputeRiseSetRow(body, ReportDayNumber(clock), CivilDayOf(clock, timeZone), latitude,
-                             longitude);
+    return ComputeRiseSetRow(body, MakeSkyInstant(at, observer, model), CivilDayOf(at, observer),
+                             observer);
 }

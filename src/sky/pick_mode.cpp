@@ -1,10 +1,8 @@
 // Pick mode's input loop and the selection of the object under the pointer.
 #include "sky/pick_mode.h"
 
-#include "astro/comets.h"
+#include "astro/body_place.h"
 #include "astro/pick_search.h"
-#include "astro/planets.h"
-#include "astro/sun_moon.h"
 #include "astro/transforms.h"
 #include "catalog/comet_record.h"
 #include "catalog/constellations.h"
@@ -23,16 +21,10 @@ constexpr double kNoStarMeasure = 999999.9;  // the orbit view has no stars
 
 struct PickMode {
     SkyViewKind kind = kHorizonView;
+    const PickContext* context = nullptr;
+    // Shorthands into the context.
     double viewDirection = 0.0;
-    double latitude = 0.0;
-    double longitude = 0.0;
-    DayNumber day = 0.0;
-    double hours = 0.0;
-    const int* showBody = nullptr;
-    double* leftRa = nullptr;
-    double* rightRa = nullptr;
-    double* topDec = nullptr;
-    double* bottomDec = nullptr;
+    const MapEdges* edges = nullptr;
     int enlarge = 0;
     int zoom = 0;
 
@@ -65,8 +57,10 @@ void Print(const PickMode& m) {
 }
 
 void DrawFigures(const PickMode& m, int colourFlag) {
-    DrawAllConstellations(m.kind, colourFlag, m.longitude, m.latitude, m.viewDirection, m.day,
-                          m.hours, *m.leftRa, *m.rightRa, *m.topDec, *m.bottomDec, m.enlarge);
+    const PickContext& c = *m.context;
+    DrawAllConstellations(m.kind, colourFlag, c.observer.longitude, c.observer.latitude,
+                          m.viewDirection, c.when.day, c.when.utHours, m.edges->leftRa,
+                          m.edges->rightRa, m.edges->topDec, m.edges->bottomDec, m.enlarge);
 }
 
 void ToggleFigures(PickMode& m) {
@@ -88,13 +82,14 @@ bool PointerPosition(const PickMode& m, int x, int y, PickedObject& p) {
                                ? UnprojectHorizon(x, y, p.altitude, p.azimuth, m.viewDirection)
                                : UnprojectZenith(x, y, p.altitude, p.azimuth);
         if (status != 0) return false;
-        HorizontalToEquatorial(p.altitude, p.azimuth, m.latitude, m.longitude, m.day, m.hours,
-                               p.rightAscension, p.declination);
+        const PickContext& c = *m.context;
+        HorizontalToEquatorial(p.altitude, p.azimuth, c.observer.latitude, c.observer.longitude,
+                               c.when.day, c.when.utHours, p.rightAscension, p.declination);
         return true;
     }
     case kSkyMapView:
-        return UnprojectSkyMap(x, y, p.rightAscension, p.declination, *m.leftRa, *m.rightRa,
-                               *m.topDec, *m.bottomDec) == 0;
+        return UnprojectSkyMap(x, y, p.rightAscension, p.declination, m.edges->leftRa,
+                               m.edges->rightRa, m.edges->topDec, m.edges->bottomDec) == 0;
     default:
         return UnprojectOrbitTop(x, y, p.angle, p.radius, m.zoom) == 0;
     }
@@ -109,14 +104,15 @@ void TakeBody(const PickMode& m, BodyId body, PickedObject& p) {
         p.angle = m.result.helioLongitude;
         p.radius = m.result.helioDistance;
     }
-    if (body == kMoon) {
-        double longitude = 0.0, latitude = 0.0;
-        MoonPosition(m.day, longitude, latitude, p.phase);
-    } else {
-        p.phase = m.result.phaseAngle;
+    const PickContext& c = *m.context;
+    // The orbit search leaves no phase for the Moon (it is not on that view).
+    p.phase = body == kMoon ? PlaceOfBody(kMoon, c.when, c.observer).phase : m.result.phaseAngle;
+    const BodyFigures figures = FiguresOfBody(body, c.when);
+    p.magnitude = figures.magnitude;
+    if (body != kMoon) {
+        p.fromSun = figures.fromSun;
+        p.fromEarth = figures.fromEarth;
     }
-    p.magnitude = VisualMagnitude(body, m.day);
-    if (body != kMoon) BodyDistances(body, m.day, p.fromSun, p.fromEarth);
 }
 
 // Draws the chosen object solidly (as with trails) and puts the pointer on it.
@@ -132,8 +128,8 @@ void MarkChosen(const PickMode& m, PickedObject& p) {
         PlotZenith(p.altitude, p.azimuth, body, 1, x, y, phase, m.enlarge);
         break;
     case kSkyMapView:
-        PlotSkyMap(p.rightAscension, p.declination, body, 1, x, y, phase, *m.leftRa, *m.rightRa,
-                   *m.topDec, *m.bottomDec, m.enlarge);
+        PlotSkyMap(p.rightAscension, p.declination, body, 1, x, y, phase, m.edges->leftRa,
+                   m.edges->rightRa, m.edges->topDec, m.edges->bottomDec, m.enlarge);
         break;
     default:
         PlotOrbitTop(p.angle, p.radius, body, m.zoom, 1, x, y);
@@ -158,22 +154,27 @@ void Select(PickMode& m) {
     const double pointRa = p.rightAscension, pointDec = p.declination;
     const double pointAngle = p.angle, pointRadius = p.radius;
 
+    const PickContext& c = *m.context;
     StarRecord* star = nullptr;
-    double ds = kNoStarMeasure, db = 0.0, dc = 0.0;
-    double cometRa = 0.0, cometDec = 0.0, cometPhase = 0.0, cometL = 0.0, cometR = 0.0;
-    int cometKind = kPeriodicComet;
+    double ds = kNoStarMeasure, db = 0.0, dc = kNoPickDistance;
+    PickResult cometResult;
     BodyId body = -1;
     CometRecord* comet = nullptr;
     if (SkyKind(m)) {
-        star = NearestStarInSky(pointRa, pointDec, ds);
-        body = NearestBodyInSky(m.showBody, m.day, pointRa, pointDec, db, m.result);
-        comet = NearestCometInSky(pointRa, pointDec, m.day, dc, cometRa, cometDec, cometPhase,
-                                  cometKind);
+        star = NearestStarInSky(c.catalogues, pointRa, pointDec, ds);
+        body = NearestBodyInSky(c.view.showBody, c.when, c.observer, pointRa, pointDec, db,
+                                m.result);
+        if (c.view.showComets) {
+            comet = NearestCometInSky(c.catalogues, c.when, c.observer, pointRa, pointDec, dc,
+                                      cometResult);
+        }
     } else {
-        body = NearestPlanetInOrbit(m.showBody, m.zoom, m.day, pointAngle, pointRadius, db,
-                                    m.result);
-        comet = NearestCometInOrbit(m.zoom, pointAngle, pointRadius, m.day, dc, cometL, cometR,
-                                    cometRa, cometDec, cometKind, cometPhase);
+        body = NearestPlanetInOrbit(c.view.showBody, m.zoom, c.when, c.observer, pointAngle,
+                                    pointRadius, db, m.result);
+        if (c.view.showComets) {
+            comet = NearestCometInOrbit(c.catalogues, m.zoom, c.when, c.observer, pointAngle,
+                                        pointRadius, dc, cometResult);
+        }
     }
 
     if (star == nullptr && body < 0 && comet == nullptr) {
@@ -191,14 +192,18 @@ void Select(PickMode& m) {
     } else if (chosen == PickedKind::Comet) {
         p.what = PickedKind::Comet;
         p.comet = comet;
-        p.body = cometKind;
-        p.angle = cometL;
-        p.radius = cometR;
-        p.rightAscension = cometRa;
-        p.declination = cometDec;
-        p.phase = cometPhase;
-        p.magnitude = CometMagnitude(*comet, m.day);
-        CometDistances(*comet, m.day, p.fromSun, p.fromEarth);
+        p.body = comet->kind;
+        if (m.kind == kOrbitTopView) {
+            p.angle = cometResult.helioLongitude;
+            p.radius = cometResult.helioDistance;
+        }
+        p.rightAscension = cometResult.rightAscension;
+        p.declination = cometResult.declination;
+        p.phase = cometResult.phaseAngle;
+        const BodyFigures figures = FiguresOfComet(*comet, c.when);
+        p.magnitude = figures.magnitude;
+        p.fromSun = figures.fromSun;
+        p.fromEarth = figures.fromEarth;
     } else {
         p.what = PickedKind::Star;
         p.star = star;
@@ -206,8 +211,9 @@ void Select(PickMode& m) {
         p.declination = star->declination;
     }
     if (m.kind == kHorizonView || m.kind == kZenithView) {
-        EquatorialToHorizontal(p.rightAscension, p.declination, m.latitude, m.longitude, m.day,
-                               m.hours, p.altitude, p.azimuth);
+        EquatorialToHorizontal(p.rightAscension, p.declination, c.observer.latitude,
+                               c.observer.longitude, c.when.day, c.when.utHours, p.altitude,
+                               p.azimuth);
     }
     MarkChosen(m, p);
     ShowInfoPanel(p);
@@ -247,23 +253,14 @@ int ReadPickInput(int& dx, int& dy) {
     return platform::ReadKey();
 }
 
-void RunPickMode(SkyViewKind kind, double viewDirection, double latitude, double longitude,
-                 DayNumber day, double hours, const int* showBody, double& leftRa,
-                 double& rightRa, double& topDec, double& bottomDec, int enlarge, int zoom) {
+void RunPickMode(SkyViewKind kind, const PickContext& context) {
     PickMode m;
     m.kind = kind;
-    m.viewDirection = viewDirection;
-    m.latitude = latitude;
-    m.longitude = longitude;
-    m.day = day;
-    m.hours = hours;
-    m.showBody = showBody;
-    m.leftRa = &leftRa;
-    m.rightRa = &rightRa;
-    m.topDec = &topDec;
-    m.bottomDec = &bottomDec;
-    m.enlarge = enlarge;
-    m.zoom = zoom;
+    m.context = &context;
+    m.viewDirection = context.view.viewAzimuth;
+    m.edges = &context.view.map;
+    m.enlarge = context.view.enlarged;
+    m.zoom = context.zoom;
 
     if (programState.mousePresent) {
         int dx = 0, dy = 0;

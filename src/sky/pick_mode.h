@@ -5,26 +5,16 @@
 #pragma once
 
 #include "sky/sky_view.h"
-#include "time/calendar.h"
 
 struct StarRecord;
 struct CometRecord;
 
 // Runs pick mode until the user leaves it (Esc or the right button).
-//   kind            0 Horizon, 1 Zenith, 2 Sky Map, 3 orbit top view
-//   viewDirection   Horizon view direction (degrees)
-//   latitude, longitude   observer (degrees, positive north and west)
-//   day, hours      DayNumber and UT hours of the displayed instant
-//   showBody        the 11 body flags
-//   leftRa .. bottomDec   Sky Map edges (hours, degrees)
-//   enlarge         enlarged-stars flag
-//   zoom            zoom of the orbit top view (AU spanned by the screen
-//                   height); 0 from the sky displays
-// The orbit view passes 0 for direction, latitude and longitude and four
-// references to one value 0.
-void RunPickMode(SkyViewKind kind, double viewDirection, double latitude, double longitude,
-                 DayNumber day, double hours, const int* showBody, double& leftRa,
-                 double& rightRa, double& topDec, double& bottomDec, int enlarge, int zoom);
+//   kind      0 Horizon, 1 Zenith, 2 Sky Map, 3 orbit top view
+//   context   the stopped display's catalogues, observer, instant, settings
+//             and zoom; the orbit view gives an observer at 0, 0, a view
+//             direction of 0 and Sky Map edges of 0
+void RunPickMode(SkyViewKind kind, const PickContext& context);
 
 // Waits for the next input of pick mode and returns its code. With a mouse:
 // the right button gives 27, the left 83, the centre 111, and motion 73 with

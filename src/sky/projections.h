@@ -13,20 +13,13 @@
 // from the top-left corner, truncated toward zero, in 16-bit range.
 #pragma once
 
+#include "time/context.h"  // MapEdges
+
 // The screen facts a projection depends on.
 struct ViewGeometry {
     int maxX = 639;            // largest x (width - 1)
     int maxY = 479;            // largest y (height - 1)
     double aspectRatio = 1.0;  // pixel height / pixel width
-};
-
-// Sky Map edges: right ascension of the left and right screen edges (hours),
-// declination of the top and bottom edges (degrees).
-struct MapEdges {
-    double leftRa = 0.0;
-    double rightRa = 0.0;
-    double topDec = 0.0;
-    double bottomDec = 0.0;
 };
 
 // The empty band left and right of the Sky Map rectangle: maxX * 0.12, truncated.

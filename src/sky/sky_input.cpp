@@ -17,7 +17,7 @@ void ShowPickPending() {
 }
 
 void TurnHorizon(SkyViewLoop& loop, double step) {
-    double& d = *loop.viewAzimuth;
+    double& d = loop.view->viewAzimuth;
     d += step;
     if (d < 0.0) d += 360.0;
     if (d >= 360.0) d -= 360.0;
@@ -39,9 +39,8 @@ void ToggleSiderealTime(SkyViewLoop& loop) {
 
 void FindObject(SkyViewLoop& loop) {
     if (skyViewHooks.findObjectByName == nullptr) return;
-    const int found = skyViewHooks.findObjectByName(
-        loop.kind, loop.dayNumber, loop.edges.leftRa, loop.edges.rightRa, loop.edges.topDec,
-        loop.edges.bottomDec, loop.longitude, loop.latitude, loop.utHours, *loop.viewAzimuth);
+    const int found = skyViewHooks.findObjectByName(loop.kind, loop.catalogues, loop.observer,
+                                                    loop.when, loop.edges, *loop.view);
     if (found == 2) {
         loop.pickPending = 1;
         RequestRedraw(loop);

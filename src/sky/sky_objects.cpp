@@ -1,9 +1,7 @@
 // How the Sun, Moon, planets, stars and comets get onto a sky display and off
 // it again: each erases its previous symbol (exclusive-or replot, or nothing
 // with trails) and is drawn at its new place through the display's projection.
-#include "astro/comets.h"
-#include "astro/planets.h"
-#include "astro/sun_moon.h"
+#include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "catalog/comet_record.h"
 #include "catalog/starfile.h"
@@ -19,14 +17,15 @@ void Project(const SkyViewLoop& loop, double ra, double dec, double alt, double 
              int phase, int& x, int& y) {
     switch (loop.kind) {
     case kHorizonView:
-        PlotHorizon(alt, az, *loop.viewAzimuth, body, loop.trails, x, y, phase, loop.enlarge);
+        PlotHorizon(alt, az, loop.view->viewAzimuth, body, loop.trails, x, y, phase,
+                    loop.view->enlarged);
         break;
     case kZenithView:
-        PlotZenith(alt, az, body, loop.trails, x, y, phase, loop.enlarge);
+        PlotZenith(alt, az, body, loop.trails, x, y, phase, loop.view->enlarged);
         break;
     default:
         PlotSkyMap(ra, dec, body, loop.trails, x, y, phase, loop.edges.leftRa,
-                   loop.edges.rightRa, loop.edges.topDec, loop.edges.bottomDec, loop.enlarge);
+                   loop.edges.rightRa, loop.edges.topDec, loop.edges.bottomDec, loop.view->enlarged);
         break;
     }
 }
@@ -41,23 +40,16 @@ void Horizontal(const SkyViewLoop& loop, double ra, double dec, double& alt, dou
 
 void PlotSkyBodies(SkyViewLoop& loop) {
     for (int body = 0; body < kBodySlots; ++body) {
-        if (body == kEarth || loop.showBody[body] != 1) continue;
-        double longitude = 0.0, latitude = 0.0, phase = 0.0;
-        if (body == kSun) {
-            SunPosition(loop.dayNumber, longitude, latitude);
-        } else if (body == kMoon) {
-            MoonPosition(loop.dayNumber, longitude, latitude, phase);
-        } else {
-            double height = 0.0;
-            PlanetGeocentric(loop.dayNumber, static_cast<BodyId>(body), longitude, latitude,
-                             phase, height);
-        }
-        double ra = 0.0, dec = 0.0, alt = 0.0, az = 0.0;
-        EclipticToEquatorial(longitude, latitude, ra, dec);
+        if (body == kEarth || loop.view->showBody[body] != 1) continue;
+        const BodyPlace place = PlaceOfBody(static_cast<BodyId>(body), loop.when, loop.observer);
+        // Only the Moon's symbol shows a phase; the Sun's is kept at 0.
+        const double phase = body == kSun ? 0.0 : place.phase;
+        const double ra = place.rightAscension, dec = place.declination;
+        double alt = 0.0, az = 0.0;
         if (NeedsHorizontal(loop)) Horizontal(loop, ra, dec, alt, az);
         if (loop.bodyX[body] != -1) {
             ReplotBody(loop.bodyX[body], loop.bodyY[body], body, loop.trails,
-                       static_cast<int>(loop.bodyPhase[body]), loop.enlarge);
+                       static_cast<int>(loop.bodyPhase[body]), loop.view->enlarged);
         }
         loop.bodyPhase[body] = phase;
         Project(loop, ra, dec, alt, az, body, static_cast<int>(phase), loop.bodyX[body],
@@ -71,11 +63,12 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
     double alt = 0.0, az = 0.0;
     if (NeedsHorizontal(loop)) {
         // Never above the horizon at this latitude: no coordinate work at all.
-        if (dec < loop.latitude - 90.0 || dec > loop.latitude + 90.0) return;
+        const double latitude = loop.observer.latitude;
+        if (dec < latitude - 90.0 || dec > latitude + 90.0) return;
         Horizontal(loop, ra, dec, alt, az);
     }
     if (star.screenX != -1) {
-        ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0, loop.enlarge);
+        ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0, loop.view->enlarged);
     }
     int x = 0, y = 0;
     Project(loop, ra, dec, alt, az, star.displayClass, 0, x, y);
@@ -84,15 +77,15 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
 }
 
 void PlotSkyComets(SkyViewLoop& loop) {
-    for (CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
-        double longitude = 0.0, latitude = 0.0, phase = 0.0;
-        CometGeocentric(loop.dayNumber, *comet, longitude, latitude, phase);
-        double ra = 0.0, dec = 0.0, alt = 0.0, az = 0.0;
-        EclipticToEquatorial(longitude, latitude, ra, dec);
+    for (CometRecord* comet = loop.catalogues.comets; comet != nullptr; comet = comet->next) {
+        const BodyPlace place = PlaceOfComet(*comet, loop.when, loop.observer);
+        const double phase = place.phase;
+        const double ra = place.rightAscension, dec = place.declination;
+        double alt = 0.0, az = 0.0;
         if (NeedsHorizontal(loop)) Horizontal(loop, ra, dec, alt, az);
         if (comet->screenX != -1) {
             ReplotBody(comet->screenX, comet->screenY, comet->kind, loop.trails, 0,
-                       loop.enlarge);
+                       loop.view->enlarged);
         }
         int x = 0, y = 0;
         Project(loop, ra, dec, alt, az, comet->kind, static_cast<int>(phase), x, y);
@@ -106,12 +99,12 @@ void ForgetPlottedPositions(SkyViewLoop& loop) {
         loop.bodyX[body] = -1;
         loop.bodyY[body] = -1;
     }
-    if (loop.starList != nullptr) {
-        for (StarRecord* star = loop.starList->next; star != nullptr; star = star->next) {
+    if (loop.catalogues.stars != nullptr) {
+        for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
             star->screenX = -1;
         }
     }
-    for (CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
+    for (CometRecord* comet = loop.catalogues.comets; comet != nullptr; comet = comet->next) {
         comet->screenX = -1;
     }
 }
@@ -120,19 +113,19 @@ void EraseStoredSymbols(SkyViewLoop& loop) {
     for (int body = 0; body < kBodySlots; ++body) {
         if (loop.bodyX[body] != -1) {
             ReplotBody(loop.bodyX[body], loop.bodyY[body], body, 0,
-                       static_cast<int>(loop.bodyPhase[body]), loop.enlarge);
+                       static_cast<int>(loop.bodyPhase[body]), loop.view->enlarged);
         }
     }
-    if (loop.starList != nullptr) {
-        for (StarRecord* star = loop.starList->next; star != nullptr; star = star->next) {
+    if (loop.catalogues.stars != nullptr) {
+        for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
             if (star->screenX != -1) {
-                ReplotBody(star->screenX, star->screenY, star->displayClass, 0, 0, loop.enlarge);
+                ReplotBody(star->screenX, star->screenY, star->displayClass, 0, 0, loop.view->enlarged);
             }
         }
     }
-    for (CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
+    for (CometRecord* comet = loop.catalogues.comets; comet != nullptr; comet = comet->next) {
         if (comet->screenX != -1) {
-            ReplotBody(comet->screenX, comet->screenY, comet->kind, 0, 0, loop.enlarge);
+            ReplotBody(comet->screenX, comet->screenY, comet->kind, 0, 0, loop.view->enlarged);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "sky/sky_view.h"
 
 #include "astro/bodies.h"
+#include "astro/body_place.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"
@@ -32,14 +33,14 @@ void Redraw(SkyViewLoop& loop) {
     switch (loop.kind) {
     case kHorizonView:
         ClearScreen();
-        DrawHorizonFrame(*loop.viewAzimuth, loop.updateMode, loop.updateRate);
+        DrawHorizonFrame(loop.view->viewAzimuth, loop.clock.mode, loop.clock.rate);
         break;
     case kZenithView:
         ClearScreen();
-        DrawZenithFrame(loop.updateMode, loop.updateRate);
+        DrawZenithFrame(loop.clock.mode, loop.clock.rate);
         break;
     default:
-        DrawSkyMapFrame(0, loop.updateMode, loop.updateRate, loop.edges.leftRa,
+        DrawSkyMapFrame(0, loop.clock.mode, loop.clock.rate, loop.edges.leftRa,
                         loop.edges.rightRa, loop.edges.topDec, loop.edges.bottomDec);
         break;
     }
@@ -55,8 +56,8 @@ void PollAndAct(SkyViewLoop& loop) { ActOnInput(loop, PollInputCode(loop)); }
 // The star pass: input before every displayed star; a redraw request or
 // leaving ends it at once.
 void PlotStars(SkyViewLoop& loop) {
-    if (loop.starList == nullptr) return;
-    for (StarRecord* star = loop.starList->next; star != nullptr; star = star->next) {
+    if (loop.catalogues.stars == nullptr) return;
+    for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
         if (star->displayClass == kStarHidden) continue;
         PollAndAct(loop);
         if (loop.leave) return;
@@ -70,10 +71,9 @@ void EnterPickMode(SkyViewLoop& loop) {
     ShowStatusMessage(1, "Pick Mode Pending", 0);
     ShowStatusMessage(2, "Wait ...", 0);
     if (skyViewHooks.runPickMode != nullptr) {
-        skyViewHooks.runPickMode(loop.kind, *loop.viewAzimuth, loop.latitude, loop.longitude,
-                                 loop.dayNumber, loop.utHours, loop.showBody,
-                                 loop.edges.leftRa, loop.edges.rightRa, loop.edges.topDec,
-                                 loop.edges.bottomDec, loop.enlarge, 0);
+        PickContext context{loop.catalogues, loop.observer, loop.when, *loop.view, 0};
+        context.view.map = loop.edges;
+        skyViewHooks.runPickMode(loop.kind, context);
     }
 }
 
@@ -95,7 +95,7 @@ bool RunFrame(SkyViewLoop& loop) {
     PlotSkyBodies(loop);
     PlotStars(loop);
     if (loop.leave) return false;
-    if (!loop.redrawPending && menuParameters.displayComets) PlotSkyComets(loop);
+    if (!loop.redrawPending && loop.view->showComets) PlotSkyComets(loop);
     PollAndAct(loop);
     if (loop.leave) return false;
     if (loop.pickPending && !loop.redrawPending) EnterPickMode(loop);
@@ -103,9 +103,10 @@ bool RunFrame(SkyViewLoop& loop) {
         loop.printPending = 0;
         PrintPicture();
     }
-    if (loop.updateMode != 0) {
-        StepClock(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second,
-                  loop.updateMode, loop.updateRate);
+    if (loop.clock.mode != 0) {
+        UtInstant& at = loop.clock.at;
+        StepClock(at.month, at.day, at.year, at.hour, at.minute, at.second, loop.clock.mode,
+                  loop.clock.rate);
     }
     return true;
 }
@@ -113,17 +114,18 @@ bool RunFrame(SkyViewLoop& loop) {
 }  // namespace
 
 void ComputeFrameTime(SkyViewLoop& loop, bool readClock) {
-    if (readClock && loop.updateMode == 0) {
-        ReadSystemClock(loop.timeZone, loop.month, loop.day, loop.year, loop.hour, loop.minute,
-                        loop.second);
+    UtInstant& at = loop.clock.at;
+    if (readClock && loop.clock.mode == 0) {
+        ReadSystemClock(loop.observer.timeZone, at.month, at.day, at.year, at.hour, at.minute,
+                        at.second);
     }
-    loop.utHours = DecimalHours(loop.hour, loop.minute, loop.second);
-    loop.dayNumber =
-        ToDayNumber(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second);
+    loop.when = MakeSkyInstant(at, loop.observer, loop.clock.model);
     const double civilHours =
-        UtToLocal(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second,
-                  loop.timeZone, loop.localMonth, loop.localDay, loop.localYear, loop.localHour);
-    loop.horizontal = MakeHorizontalFrame(loop.latitude, loop.longitude, loop.dayNumber, loop.utHours);
+        UtToLocalFor(loop.observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
+                     loop.observer.timeZone, loop.localMonth, loop.localDay, loop.localYear,
+                     loop.localHour);
+    loop.horizontal = MakeHorizontalFrame(loop.observer.latitude, loop.observer.longitude,
+                                          loop.when.day, loop.when.utHours);
     loop.shownHours = siderealShown ? -loop.horizontal.localSidereal : civilHours;
 }
 
@@ -139,43 +141,24 @@ void RequestRedraw(SkyViewLoop& loop) {
     loop.firstFrame = 1;
 }
 
-int RunSkyView(SkyViewKind kind, StarRecord* starList, const int* showBody, double longitude,
-               double latitude, double& viewAzimuth, int trails, int timeZone, int month,
-               int day, int year, int hour, int minute, int second, int updateMode,
-               int updateRate, int enlarge, double* leftRa, double* rightRa, double* topDec,
-               double* bottomDec) {
+int RunSkyView(SkyViewKind kind, const Catalogues& catalogues, Observer observer, SimClock clock,
+               ViewSettings& view) {
     SkyViewLoop loop;
     loop.kind = kind;
-    loop.starList = starList;
-    loop.showBody = showBody;
-    loop.longitude = longitude;
-    loop.latitude = latitude;
-    loop.viewAzimuth = &viewAzimuth;
-    loop.trails = trails;
-    loop.timeZone = timeZone;
-    loop.month = month;
-    loop.day = day;
-    loop.year = year;
-    loop.hour = hour;
-    loop.minute = minute;
-    loop.second = second;
-    loop.updateMode = updateMode;
-    loop.updateRate = updateRate;
-    loop.enlarge = enlarge;
-    const bool map = kind == kSkyMapView && leftRa && rightRa && topDec && bottomDec;
-    if (map) loop.edges = MapEdges{*leftRa, *rightRa, *topDec, *bottomDec};
+    loop.catalogues = catalogues;
+    loop.observer = observer;
+    loop.clock = clock;
+    loop.view = &view;
+    loop.trails = view.trails;
+    const bool map = kind == kSkyMapView;
+    if (map) loop.edges = view.map;
 
-    if (kind == kSkyMapView) {
-        DrawSkyMapFrame(1, updateMode, updateRate, loop.edges.leftRa, loop.edges.rightRa,
+    if (map) {
+        DrawSkyMapFrame(1, clock.mode, clock.rate, loop.edges.leftRa, loop.edges.rightRa,
                         loop.edges.topDec, loop.edges.bottomDec);
     }
     while (RunFrame(loop)) platform::FrameTick();
 
-    if (map) {
-        *leftRa = loop.edges.leftRa;
-        *rightRa = loop.edges.rightRa;
-        *topDec = loop.edges.topDec;
-        *bottomDec = loop.edges.bottomDec;
-    }
+    if (map) view.map = loop.edges;
     return 0;
 }

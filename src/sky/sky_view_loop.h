@@ -6,23 +6,17 @@
 #include "frame/records.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"
-#include "time/calendar.h"
+#include "time/context.h"
 
 struct SkyViewLoop {
     // Arguments of the view.
     SkyViewKind kind = kHorizonView;
-    StarRecord* starList = nullptr;
-    const int* showBody = nullptr;
-    double longitude = 0.0;
-    double latitude = 0.0;
-    double* viewAzimuth = nullptr;
-    int trails = 0;
-    int timeZone = 0;
-    int month = 1, day = 1, year = 1990, hour = 0, minute = 0, second = 0;
-    int updateMode = 0;
-    int updateRate = 1;
-    int enlarge = 0;
-    MapEdges edges;  // working copy of the Sky Map edges
+    Catalogues catalogues;
+    Observer observer;
+    SimClock clock;                 // the view's own copy, advanced each frame
+    ViewSettings* view = nullptr;   // the caller's: direction and edges change in place
+    int trails = 0;                 // the view's own copy: toggling it changes no setting
+    MapEdges edges;                 // working copy of the Sky Map edges
 
     // Loop state.
     int redrawPending = 1;
@@ -39,8 +33,7 @@ struct SkyViewLoop {
     double bodyPhase[kBodySlots] = {};
 
     // The frame's instant.
-    DayNumber dayNumber = 0.0;
-    double utHours = 0.0;
+    SkyInstant when;
     int localMonth = 1, localDay = 1, localYear = 1990, localHour = 0;
     double shownHours = 0.0;  // civil hours, or minus the local sidereal time
     // The observer's and the instant's terms of the horizontal transform.

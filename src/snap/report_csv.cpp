@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "astro/planets.h"
+#include "astro/body_place.h"
 #include "astro/transforms.h"
-#include "reports/report_header.h"
+#include "frame/display_context.h"
 #include "reports/reports.h"
 #include "time/body_names.h"
 #include "time/calendar.h"
@@ -23,13 +23,25 @@ void AppendField(std::string& line, double value) {
     AppendNumber(line, value);
 }
 
-std::string PositionRow(BodyId body, const MenuParameters& m) {
-    const ReportClock clock{m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second};
-    const DayNumber day = ReportDayNumber(clock);
-    double ra, dec, phase, altitude, azimuth;
-    ReportBodyPosition(body, day, ra, dec, phase);
-    EquatorialToHorizontal(ra, dec, m.latitude, m.longitude, day, DecimalHours(m.utHour, m.minute, m.second),
-                           altitude, azimuth);
+// The observer and the instant of the settings.
+struct RowContext {
+    Observer observer;
+    SimClock clock;
+    SkyInstant when;
+};
+
+RowContext ContextOf(const MenuParameters& m) {
+    RowContext c{ObserverOf(m, startOptions), SimClockOf(m, startOptions), {}};
+    c.when = MakeSkyInstant(c.clock.at, c.observer, c.clock.model);
+    return c;
+}
+
+std::string PositionRow(BodyId body, const RowContext& c) {
+    const BodyPlace place = PlaceOfBody(body, c.when, c.observer);
+    const double ra = place.rightAscension, dec = place.declination;
+    double altitude, azimuth;
+    EquatorialToHorizontal(ra, dec, c.observer.latitude, c.observer.longitude, c.when.day,
+                           c.when.utHours, altitude, azimuth);
     std::string line = BodyLongNames[body];
     AppendField(line, ra);
     AppendField(line, dec);
@@ -38,10 +50,9 @@ std::string PositionRow(BodyId body, const MenuParameters& m) {
     return line;
 }
 
-std::string DistanceRow(BodyId body, const MenuParameters& m) {
-    double fromSun, fromEarth;
-    BodyDistances(body, ToDayNumber(m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second), fromSun,
-                  fromEarth);
+std::string DistanceRow(BodyId body, const RowContext& c) {
+    const BodyFigures figures = DistancesOfBody(body, c.when);
+    const double fromSun = figures.fromSun, fromEarth = figures.fromEarth;
     std::string line = BodyLongNames[body];
     AppendField(line, fromSun);
     AppendField(line, fromEarth);
@@ -51,9 +62,8 @@ std::string DistanceRow(BodyId body, const MenuParameters& m) {
 }
 
 // Rising and setting are left empty for a body that never rises or never sets.
-std::string RiseSetLine(BodyId body, const MenuParameters& m) {
-    const RiseSetRow row = RiseSetRowValues(body, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute,
-                                            m.second, m.timeZone, m.latitude, m.longitude);
+std::string RiseSetLine(BodyId body, const RowContext& c) {
+    const RiseSetRow row = RiseSetRowValues(body, c.observer, c.clock.at, c.clock.model);
     std::string line = BodyLongNames[body];
     AppendField(line, row.phase);
     AppendField(line, row.magnitude);
@@ -69,9 +79,10 @@ std::string RiseSetLine(BodyId body, const MenuParameters& m) {
 }  // namespace
 
 std::string ReportCsv(SnapView view, const MenuParameters& settings) {
+    const RowContext context = ContextOf(settings);
     std::string csv;
     BodyId skipped = kEarth;
-    std::string (*row)(BodyId, const MenuParameters&) = PositionRow;
+    std::string (*row)(BodyId, const RowContext&) = PositionRow;
     switch (view) {
     case SnapView::Distances:
         csv = "body,from_sun_au,from_earth_au,from_sun_million_miles,from_earth_million_miles\n";
@@ -88,7 +99,7 @@ std::string ReportCsv(SnapView view, const MenuParameters& settings) {
     }
     for (BodyId body = kSun; body <= kMoon; ++body) {
         if (settings.showBody[body] != 1 || body == skipped) continue;
-        csv += row(body, settings) + "\n";
+        csv += row(body, context) + "\n";
     }
     return csv;
 }

@@ -162,7 +162,7 @@ void DrawOutline(SnapView view, int frame) {
         for (int i = 1; i < frame; ++i)
             StepClock(month, day, year, hour, minute, second, m.updateMode, m.updateRate);
     }
-    const SkyMapEdges edges = SkyMapEdgesFromSettings(m, screenInfo.aspectRatio);
+    const MapEdges edges = SkyMapEdgesFromSettings(m, screenInfo.aspectRatio);
     const int kind = FactsOf(view).choice - 1;
     DrawAllConstellations(kind, 1, m.longitude, m.latitude, m.viewAzimuth,
                           ToDayNumber(month, day, year, hour, minute, second),

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "astro/bodies.h"
+#include "astro/body_place.h"
 #include "astro/comets.h"
 #include "astro/planets.h"
 #include "catalog/comet_record.h"
@@ -39,19 +40,17 @@ struct OrbitLoop {
     bool edge = false;
     int* zoom = nullptr;
     int defaultZoom = kDefaultTopZoom;
-    const int* showBody = nullptr;
-    int trails = 0;
-    int timeZone = 0;
-    int month = 1, day = 1, year = 1990, hour = 0, minute = 0, second = 0;
-    int updateMode = 0;
-    int updateRate = 1;
+    Catalogues catalogues;
+    Observer observer;
+    SimClock clock;  // the view's own copy
+    ViewSettings view;
+    int trails = 0;  // the view's own copy: t toggles it for this visit only
 
     int firstFrame = 1;
     int pickPending = 0;
 
     // The pass's instant.
-    DayNumber dayNumber = 0.0;
-    double utHours = 0.0;
+    SkyInstant when;
     int localMonth = 1, localDay = 1, localYear = 1990, localHour = 0;
     double civilHours = 0.0;
 };
@@ -60,7 +59,7 @@ struct OrbitLoop {
 enum class InputOutcome { Draw, NextPass, Leave };
 
 void Rezoom(OrbitLoop& loop, int zoom) {
-    ClearOrbitView();
+    ClearOrbitView(loop.catalogues);
     *loop.zoom = zoom;
     DrawZoomLabel(zoom);
     if (loop.trails) loop.firstFrame = 1;
@@ -84,12 +83,12 @@ InputOutcome ActOnOrbitInput(OrbitLoop& loop, int code) {
     switch (code) {
     case 27:
     case 3:
-        ClearOrbitView();
+        ClearOrbitView(loop.catalogues);
         return InputOutcome::Leave;
     case 't':
     case 'T':
     case 4:
-        ClearOrbitView();
+        ClearOrbitView(loop.catalogues);
         DrawZoomLabel(*loop.zoom);
         loop.trails = !loop.trails;
         if (loop.trails) loop.firstFrame = 1;
@@ -141,16 +140,16 @@ InputOutcome ActOnOrbitInput(OrbitLoop& loop, int code) {
 }
 
 void ComputePassTime(OrbitLoop& loop) {
-    if (loop.updateMode == 0) {
-        ReadSystemClock(loop.timeZone, loop.month, loop.day, loop.year, loop.hour, loop.minute,
-                        loop.second);
+    UtInstant& at = loop.clock.at;
+    if (loop.clock.mode == 0) {
+        ReadSystemClock(loop.observer.timeZone, at.month, at.day, at.year, at.hour, at.minute,
+                        at.second);
     }
-    loop.utHours = DecimalHours(loop.hour, loop.minute, loop.second);
-    loop.dayNumber =
-        ToDayNumber(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second);
+    loop.when = MakeSkyInstant(at, loop.observer, loop.clock.model);
     loop.civilHours =
-        UtToLocal(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second,
-                  loop.timeZone, loop.localMonth, loop.localDay, loop.localYear, loop.localHour);
+        UtToLocalFor(loop.observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
+                     loop.observer.timeZone, loop.localMonth, loop.localDay, loop.localYear,
+                     loop.localHour);
 }
 
 int TimeLineKind(OrbitLoop& loop) {
@@ -173,23 +172,20 @@ void PlotOrbitBody(const OrbitLoop& loop, double longitude, double distance, dou
 
 void PlotPlanets(const OrbitLoop& loop) {
     for (int planet = kMercury; planet <= kPluto; ++planet) {
-        if (loop.showBody[planet] != 1) continue;
+        if (loop.view.showBody[planet] != 1) continue;
         const BodyId id = static_cast<BodyId>(planet);
         double longitude = 0.0, distance = 0.0, height = 0.0;
-        PlanetHeliocentric(loop.dayNumber, id, longitude, distance);
-        if (loop.edge && planet != kEarth) {
-            double lambda = 0.0, beta = 0.0, phase = 0.0;
-            PlanetGeocentric(loop.dayNumber, id, lambda, beta, phase, height);
-        }
+        PlanetHeliocentric(loop.when.day, id, longitude, distance);
+        if (loop.edge && planet != kEarth) height = PlaceOfBody(id, loop.when, loop.observer).height;
         if (bodyX[planet] != -1) ReplotBody(bodyX[planet], bodyY[planet], planet, loop.trails, 0, 0);
         PlotOrbitBody(loop, longitude, distance, height, planet, bodyX[planet], bodyY[planet]);
     }
 }
 
 void PlotComets(const OrbitLoop& loop) {
-    for (CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
+    for (CometRecord* comet = loop.catalogues.comets; comet != nullptr; comet = comet->next) {
         double longitude = 0.0, distance = 0.0, height = 0.0;
-        CometHeliocentric(loop.dayNumber, *comet, longitude, distance, height);
+        CometHeliocentric(loop.when.day, *comet, longitude, distance, height);
         if (comet->screenX != -1) {
             ReplotBody(comet->screenX, comet->screenY, comet->kind, loop.trails, 0, 0);
         }
@@ -202,9 +198,12 @@ void PlotComets(const OrbitLoop& loop) {
 
 void EnterPickMode(OrbitLoop& loop) {
     loop.pickPending = 0;
-    double unused = 0.0;  // the orbit view has no Sky Map edges
-    RunPickMode(kOrbitTopView, 0.0, 0.0, 0.0, loop.dayNumber, loop.utHours, loop.showBody,
-                unused, unused, unused, unused, 0, *loop.zoom);
+    // The orbit view has no direction, Sky Map edges or enlarged stars.
+    PickContext context{loop.catalogues, loop.observer, loop.when, loop.view, *loop.zoom};
+    context.view.viewAzimuth = 0.0;
+    context.view.map = MapEdges{};
+    context.view.enlarged = 0;
+    RunPickMode(kOrbitTopView, context);
 }
 
 // Steps 2 to 9 of a pass: the picture of the current instant.
@@ -212,23 +211,24 @@ void DrawPass(OrbitLoop& loop) {
     ComputePassTime(loop);
     DrawTimeLine(loop.localMonth, loop.localDay, loop.localYear, loop.civilHours,
                  TimeLineKind(loop));
-    DrawUpdateLabel(loop.updateMode, loop.updateRate);
-    if (loop.showBody[kSun] == 1) {
+    DrawUpdateLabel(loop.clock.mode, loop.clock.rate);
+    if (loop.view.showBody[kSun] == 1) {
         // Always drawn solidly, at the centre of either view.
         int x = 0, y = 0;
         PlotOrbitTop(0.0, 0.0, kSun, 1, 1, x, y);
     }
     PlotPlanets(loop);
-    if (menuParameters.displayComets) PlotComets(loop);
+    if (loop.view.showComets) PlotComets(loop);
     if (!loop.edge && loop.pickPending) EnterPickMode(loop);
-    if (loop.updateMode != 0) {
-        StepClock(loop.month, loop.day, loop.year, loop.hour, loop.minute, loop.second,
-                  loop.updateMode, loop.updateRate);
+    if (loop.clock.mode != 0) {
+        UtInstant& at = loop.clock.at;
+        StepClock(at.month, at.day, at.year, at.hour, at.minute, at.second, loop.clock.mode,
+                  loop.clock.rate);
     }
 }
 
 int RunOrbitView(OrbitLoop& loop) {
-    ClearOrbitView();
+    ClearOrbitView(loop.catalogues);
     DrawZoomLabel(*loop.zoom);
     loop.firstFrame = 1;
     for (;;) {
@@ -241,33 +241,26 @@ int RunOrbitView(OrbitLoop& loop) {
     }
 }
 
-OrbitLoop MakeLoop(bool edge, const int* showBody, int trails, int timeZone, int month,
-                   int day, int year, int hour, int minute, int second, int updateMode,
-                   int updateRate) {
+OrbitLoop MakeLoop(bool edge, const Catalogues& catalogues, const Observer& observer,
+                   const SimClock& clock, const ViewSettings& view) {
     OrbitLoop loop;
     loop.edge = edge;
     loop.zoom = edge ? &orbitEdgeZoom : &orbitTopZoom;
     loop.defaultZoom = edge ? kDefaultEdgeZoom : kDefaultTopZoom;
-    loop.showBody = showBody;
-    loop.trails = trails;
-    loop.timeZone = timeZone;
-    loop.month = month;
-    loop.day = day;
-    loop.year = year;
-    loop.hour = hour;
-    loop.minute = minute;
-    loop.second = second;
-    loop.updateMode = updateMode;
-    loop.updateRate = updateRate;
+    loop.catalogues = catalogues;
+    loop.observer = observer;
+    loop.clock = clock;
+    loop.view = view;
+    loop.trails = view.trails;
     return loop;
 }
 
 }  // namespace
 
-void ClearOrbitView() {
+void ClearOrbitView(const Catalogues& catalogues) {
     ClearScreen();
     for (int i = 0; i < kPlanetSlots; ++i) bodyX[i] = bodyY[i] = -1;
-    for (CometRecord* comet = cometList; comet != nullptr; comet = comet->next) {
+    for (CometRecord* comet = catalogues.comets; comet != nullptr; comet = comet->next) {
         comet->screenX = -1;
     }
 }
@@ -278,18 +271,14 @@ void DrawZoomLabel(int zoom) {
     DrawText(1, 1, text, 0, 2, 0, 0, 1, 2, 8);
 }
 
-int RunOrbitTopView(const int* showBody, int trails, int timeZone, int month, int day,
-                    int year, int hour, int minute, int second, int updateMode,
-                    int updateRate) {
-    OrbitLoop loop = MakeLoop(false, showBody, trails, timeZone, month, day, year, hour, minute,
-                              second, updateMode, updateRate);
+int RunOrbitTopView(const Catalogues& catalogues, Observer observer, SimClock clock,
+                    const ViewSettings& view) {
+    OrbitLoop loop = MakeLoop(false, catalogues, observer, clock, view);
     return RunOrbitView(loop);
 }
 
-int RunOrbitEdgeView(const int* showBody, int trails, int timeZone, int month, int day,
-                     int year, int hour, int minute, int second, int updateMode,
-                     int updateRate) {
-    OrbitLoop loop = MakeLoop(true, showBody, trails, timeZone, month, day, year, hour, minute,
-                              second, updateMode, updateRate);
+int RunOrbitEdgeView(const Catalogues& catalogues, Observer observer, SimClock clock,
+                     const ViewSettings& view) {
+    OrbitLoop loop = MakeLoop(true, catalogues, observer, clock, view);
     return RunOrbitView(loop);
 }

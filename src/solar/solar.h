@@ -5,6 +5,8 @@
 // Graphics must be open when a view is called; the caller closes them.
 #pragma once
 
+#include "time/context.h"
+
 // ------------------------------------------------------------ orbit views --
 
 // Zoom factors, kept for the whole run: the AU spanned by the screen height
@@ -19,24 +21,22 @@ constexpr int kDefaultEdgeZoom = 4;
 constexpr int kZoomOutLimit = 1500;
 
 // Run a view until Esc or the left and right buttons together; return 0.
-//   showBody        the 11 body flags (0 Sun .. 9 Pluto, 10 Moon unused here)
-//   trails          the view's own copy: t toggles it for this visit only
-//   timeZone        hours added to local standard time to get UT
-//   month..second   the view's own copy of the simulated clock, UT
-//   updateMode, updateRate   how the copy advances each pass
+//   catalogues   the comets drawn (the stars are not)
+//   observer     time zone and DST rule of the time line
+//   clock        the view's own copy of the simulated clock
+//   view         bodies and comets shown (the Moon's flag unused here);
+//                trails: the view's own copy, t toggles it for this visit only
 // Keys and buttons: Esc / L-R leave; t / C trails; + / L-C zoom in; - / C-R
 // zoom out; * zoom out by 10; r / L-C-R default zoom; l print; p pick mode
 // (top view; L as well), p pauses until a key (edge view).
-int RunOrbitTopView(const int* showBody, int trails, int timeZone, int month, int day,
-                    int year, int hour, int minute, int second, int updateMode,
-                    int updateRate);
-int RunOrbitEdgeView(const int* showBody, int trails, int timeZone, int month, int day,
-                     int year, int hour, int minute, int second, int updateMode,
-                     int updateRate);
+int RunOrbitTopView(const Catalogues& catalogues, Observer observer, SimClock clock,
+                    const ViewSettings& view);
+int RunOrbitEdgeView(const Catalogues& catalogues, Observer observer, SimClock clock,
+                     const ViewSettings& view);
 
-// Clears the screen and forgets where the Sun, the planets and every loaded
-// comet were last drawn.
-void ClearOrbitView();
+// Clears the screen and forgets where the Sun, the planets and every comet of
+// the catalogues were last drawn.
+void ClearOrbitView(const Catalogues& catalogues);
 
 // "%3d AU" with the zoom in the top-left corner, small bitmap text, colour 8.
 void DrawZoomLabel(int zoom);

@@ -30,7 +30,7 @@ void ExpectMap(const MenuParameters& m, int raH, int raM, char sign, int decD, i
 
 TEST(SkyMapBounds, CentreNearMidnightWrapsTheEdges) {
     MenuParameters m = Map(23, 0, '+', 0, 0, 6, 30);
-    SkyMapEdges e = SkyMapEdgesFromSettings(m, 1.0);
+    MapEdges e = SkyMapEdgesFromSettings(m, 1.0);
     EXPECT_DOUBLE_EQ(e.leftRa, 2.25);
     EXPECT_DOUBLE_EQ(e.rightRa, 19.75);
     // The height is 15 degrees an hour of width, over the pixel aspect.
@@ -43,7 +43,7 @@ TEST(SkyMapBounds, CentreNearMidnightWrapsTheEdges) {
 }
 
 TEST(SkyMapBounds, HeightFollowsThePixelAspect) {
-    SkyMapEdges e = SkyMapEdgesFromSettings(Map(5, 0, '+', 10, 0, 4, 0), 1.2);
+    MapEdges e = SkyMapEdgesFromSettings(Map(5, 0, '+', 10, 0, 4, 0), 1.2);
     EXPECT_DOUBLE_EQ(e.topDec - e.bottomDec, 15.0 * 4 / 1.2);
     EXPECT_DOUBLE_EQ((e.topDec + e.bottomDec) / 2, 10.0);
     EXPECT_DOUBLE_EQ(e.leftRa, 7.0);
@@ -52,7 +52,7 @@ TEST(SkyMapBounds, HeightFollowsThePixelAspect) {
 
 TEST(SkyMapBounds, SouthernCentreKeepsItsSign) {
     MenuParameters m = Map(12, 0, '-', 10, 30, 2, 0);
-    SkyMapEdges e = SkyMapEdgesFromSettings(m, 1.0);
+    MapEdges e = SkyMapEdgesFromSettings(m, 1.0);
     EXPECT_DOUBLE_EQ((e.topDec + e.bottomDec) / 2, -10.5);
     MenuParameters back = Map(0, 0, '+', 0, 0, 0, 0);
     StoreSkyMapEdges(e, back);
@@ -61,7 +61,7 @@ TEST(SkyMapBounds, SouthernCentreKeepsItsSign) {
 
 TEST(SkyMapBounds, EqualEdgesGiveAFullCircleOfWidth) {
     MenuParameters m;
-    StoreSkyMapEdges(SkyMapEdges{6.0, 6.0, 10.0, -10.0}, m);
+    StoreSkyMapEdges(MapEdges{6.0, 6.0, 10.0, -10.0}, m);
     EXPECT_EQ(m.mapWidthRaHours, 24);
     EXPECT_EQ(m.mapWidthRaMinutes, 0);
 }
@@ -69,7 +69,7 @@ TEST(SkyMapBounds, EqualEdgesGiveAFullCircleOfWidth) {
 TEST(SkyMapBounds, EdgesFromTheDisplaySplitIntoTruncatedMinutes) {
     MenuParameters m;
     // Centre 4.5083 h (4h 30.5m), width 3.2583 h (3h 15.5m), dec -0.2583 (0d 15.5m).
-    StoreSkyMapEdges(SkyMapEdges{4.5083333 + 3.2583333 / 2, 4.5083333 - 3.2583333 / 2,
+    StoreSkyMapEdges(MapEdges{4.5083333 + 3.2583333 / 2, 4.5083333 - 3.2583333 / 2,
                                  -0.2583333 + 5, -0.2583333 - 5},
                      m);
     ExpectMap(m, 4, 30, '-', 0, 15, 3, 15);

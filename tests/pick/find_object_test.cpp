@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "astro/body_place.h"
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
@@ -22,6 +25,25 @@ using pick_test::Type;
 
 const DayNumber kDay = ToDayNumber(1, 1, 1990, 18, 0, 0);  // local noon at the default place
 constexpr double kHours = 18.0;
+
+// The search on the settings and catalogues the fixture put in place; the
+// view direction comes back through viewAzimuth.
+int Find(int kind, DayNumber day, double hours, MapEdges& edges, double& viewAzimuth) {
+    Observer observer;
+    observer.latitude = menuParameters.latitude;
+    observer.longitude = menuParameters.longitude;
+    ViewSettings view;
+    view.viewAzimuth = viewAzimuth;
+    std::copy(std::begin(menuParameters.showBody), std::end(menuParameters.showBody),
+              view.showBody);
+    view.showComets = menuParameters.displayComets;
+    const int found =
+        FindObjectByName(kind, Catalogues{programState.starList, cometList}, observer,
+                         MakeSkyInstant(day, hours, observer, EphemerisModel::Classic), edges,
+                         view);
+    viewAzimuth = view.viewAzimuth;
+    return found;
+}
 
 TEST(MatchPattern, WildcardsAndCase) {
     const struct {
@@ -148,8 +170,7 @@ protected:
     // Runs the search on a Sky Map of these edges.
     int FindOnMap(MapEdges& e) {
         double view = 180.0;
-        return FindObjectByName(2, kDay, e.leftRa, e.rightRa, e.topDec, e.bottomDec,
-                                menuParameters.longitude, menuParameters.latitude, kHours, view);
+        return Find(2, kDay, kHours, e, view);
     }
     // A step that expects a dialog line and answers with keys.
     void Expect(const std::string& line, const std::string& keys) {
@@ -261,10 +282,9 @@ protected:
                                hours, alt, az);
     }
     int Find(int kind, double hours, double& view) {
-        double l = 0.0, r = 0.0, t = 0.0, b = 0.0;
-        return FindObjectByName(kind, ToDayNumber(1, 1, 1990, static_cast<int>(hours), 0, 0), l, r,
-                                t, b, menuParameters.longitude, menuParameters.latitude, hours,
-                                view);
+        MapEdges none;
+        return ::Find(kind, ToDayNumber(1, 1, 1990, static_cast<int>(hours), 0, 0), hours, none,
+                      view);
     }
 };
 

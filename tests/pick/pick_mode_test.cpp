@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "astro/body_place.h"
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
@@ -48,9 +51,17 @@ protected:
     double viewDirection = 180.0;
 
     void Run(SkyViewKind kind, int zoom = 0) {
-        RunPickMode(kind, viewDirection, menuParameters.latitude, menuParameters.longitude, kDay,
-                    kHours, showBody, edges.leftRa, edges.rightRa, edges.topDec, edges.bottomDec,
-                    0, zoom);
+        PickContext context;
+        context.catalogues = Catalogues{programState.starList, cometList};
+        context.observer.latitude = menuParameters.latitude;
+        context.observer.longitude = menuParameters.longitude;
+        context.when = MakeSkyInstant(kDay, kHours, context.observer, EphemerisModel::Classic);
+        context.view.viewAzimuth = viewDirection;
+        context.view.map = edges;
+        std::copy(std::begin(showBody), std::end(showBody), context.view.showBody);
+        context.view.showComets = menuParameters.displayComets;
+        context.zoom = zoom;
+        RunPickMode(kind, context);
     }
     void SunSky(double& ra, double& dec) {
         double longitude = 0.0, latitude = 0.0;

@@ -1,32 +1,33 @@
 // The nearest-object searches: bound, ties, no wrap at 0 h, the polar
-// measure, comets switched off, hidden catalogue objects, and what the body
-// searches leave for the panel.
+// measure, no comets, hidden catalogue objects, and what the body searches
+// leave for the panel.
 #include "astro/pick_search.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "astro/body_place.h"
 #include "astro/comets.h"
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
 #include "catalog/comet_record.h"
 #include "catalog/starfile.h"
-#include "frame/records.h"
 #include "time/calendar.h"
 
 namespace {
 
 const DayNumber kDay = ToDayNumber(1, 1, 1990, 18, 0, 0);
 
+SkyInstant When() { return MakeSkyInstant(kDay, 18.0, Observer{}, EphemerisModel::Classic); }
+
 struct TestStar {
     float ra, dec;
     int displayClass;
 };
 
-// A star list of the given objects behind a sentinel, put in place of the
-// program's list for the test.
+// A star list of the given objects behind a sentinel.
 class StarList {
 public:
     explicit StarList(const std::vector<TestStar>& objects) : records(objects.size()) {
@@ -39,16 +40,13 @@ public:
             last->next = &records[i];
             last = &records[i];
         }
-        saved = programState.starList;
-        programState.starList = &sentinel;
     }
-    ~StarList() { programState.starList = saved; }
     const StarRecord* At(int i) const { return &records[static_cast<std::size_t>(i)]; }
+    Catalogues AsCatalogues() { return Catalogues{&sentinel, nullptr}; }
 
 private:
     StarRecord sentinel;
     std::vector<StarRecord> records;
-    StarRecord* saved = nullptr;
 };
 
 struct StarCase {
@@ -76,7 +74,7 @@ TEST(NearestStarInSky, TableOfEdgeCases) {
         SCOPED_TRACE(c.what);
         StarList list(c.stars);
         double best = 0.0;
-        const StarRecord* found = NearestStarInSky(c.pickRa, c.pickDec, best);
+        const StarRecord* found = NearestStarInSky(list.AsCatalogues(), c.pickRa, c.pickDec, best);
         EXPECT_EQ(found, c.expected < 0 ? nullptr : list.At(c.expected));
         EXPECT_NEAR(best, c.best, 1e-5);
     }
@@ -86,7 +84,6 @@ TEST(NearestStarInSky, TableOfEdgeCases) {
 class CometSearch : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved = cometList;
         first.kind = kPeriodicComet;
         first.perihelionTime = 1986.11;
         first.perihelionLongitude = 170.0;
@@ -102,12 +99,7 @@ protected:
         second.inclination = 30.0;
         second.perihelionDistance = 1.0;
         first.next = &second;
-        cometList = &first;
-        menuParameters.displayComets = 1;
-    }
-    void TearDown() override {
-        cometList = saved;
-        menuParameters = MenuParameters{};
+        catalogues.comets = &first;
     }
     static void SkyPlace(const CometRecord& c, double& ra, double& dec, double& phase) {
         double longitude = 0.0, latitude = 0.0;
@@ -115,61 +107,63 @@ protected:
         EclipticToEquatorial(longitude, latitude, ra, dec);
     }
     CometRecord first, second;
-    CometRecord* saved = nullptr;
+    Catalogues catalogues;
+    Observer observer;
+    SkyInstant when = MakeSkyInstant(kDay, 18.0, observer, EphemerisModel::Classic);
 };
 
-TEST_F(CometSearch, FindsTheCometAtThePointWithItsPlaceKindAndPhase) {
+TEST_F(CometSearch, FindsTheCometAtThePointWithItsPlaceAndPhase) {
     double ra = 0.0, dec = 0.0, phase = 0.0;
     SkyPlace(second, ra, dec, phase);
-    double best = 0.0, cometRa = 0.0, cometDec = 0.0, cometPhase = 0.0;
-    int kind = 0;
-    EXPECT_EQ(NearestCometInSky(ra, dec, kDay, best, cometRa, cometDec, cometPhase, kind), &second);
+    double best = 0.0;
+    PickResult result;
+    EXPECT_EQ(NearestCometInSky(catalogues, when, observer, ra, dec, best, result), &second);
     EXPECT_DOUBLE_EQ(best, 0.0);
-    EXPECT_EQ(kind, kParabolicComet);
-    EXPECT_DOUBLE_EQ(cometRa, ra);
-    EXPECT_DOUBLE_EQ(cometDec, dec);
-    EXPECT_DOUBLE_EQ(cometPhase, phase);
+    EXPECT_DOUBLE_EQ(result.rightAscension, ra);
+    EXPECT_DOUBLE_EQ(result.declination, dec);
+    EXPECT_DOUBLE_EQ(result.phaseAngle, phase);
 
-    // The first comet found is described again after the last one was tried.
+    // The first comet found is described, not the last one tried.
     SkyPlace(first, ra, dec, phase);
-    EXPECT_EQ(NearestCometInSky(ra, dec, kDay, best, cometRa, cometDec, cometPhase, kind), &first);
-    EXPECT_EQ(kind, kPeriodicComet);
-    EXPECT_DOUBLE_EQ(cometRa, ra);
+    EXPECT_EQ(NearestCometInSky(catalogues, when, observer, ra, dec, best, result), &first);
+    EXPECT_DOUBLE_EQ(result.rightAscension, ra);
+    EXPECT_DOUBLE_EQ(result.phaseAngle, phase);
 }
 
-TEST_F(CometSearch, WithCometsOffNothingIsFoundWhateverThePoint) {
-    menuParameters.displayComets = 0;
+TEST_F(CometSearch, WithoutCometsNothingIsFoundAndTheResultIsUntouched) {
+    catalogues.comets = nullptr;
     double ra = 0.0, dec = 0.0, phase = 0.0;
     SkyPlace(second, ra, dec, phase);
-    double best = 0.0, cometRa = 0.0, cometDec = 0.0, cometPhase = 0.0;
-    int kind = 0;
-    EXPECT_EQ(NearestCometInSky(ra, dec, kDay, best, cometRa, cometDec, cometPhase, kind), nullptr);
+    double best = 0.0;
+    PickResult result;
+    result.rightAscension = 7.0;
+    EXPECT_EQ(NearestCometInSky(catalogues, when, observer, ra, dec, best, result), nullptr);
     EXPECT_EQ(best, kNoPickDistance);
 
     double longitude = 0.0, radius = 0.0, height = 0.0;
     CometHeliocentric(kDay, second, longitude, radius, height);
-    double l = 0.0, r = 0.0;
-    EXPECT_EQ(NearestCometInOrbit(4.0, longitude, radius, kDay, best, l, r, cometRa, cometDec, kind,
-                                  cometPhase),
+    EXPECT_EQ(NearestCometInOrbit(catalogues, 4.0, when, observer, longitude, radius, best, result),
               nullptr);
     EXPECT_EQ(best, kNoPickDistance);
+    EXPECT_EQ(result.rightAscension, 7.0);
 }
 
 TEST_F(CometSearch, OrbitSearchGivesTheHeliocentricAndSkyPlace) {
     double longitude = 0.0, radius = 0.0, height = 0.0;
     CometHeliocentric(kDay, second, longitude, radius, height);
-    double best = 0.0, l = 0.0, r = 0.0, ra = 0.0, dec = 0.0, phase = 0.0;
-    int kind = 0;
-    EXPECT_EQ(NearestCometInOrbit(4.0, longitude + 0.3, radius, kDay, best, l, r, ra, dec, kind, phase),
-              &second);
+    double best = 0.0;
+    PickResult result;
+    EXPECT_EQ(
+        NearestCometInOrbit(catalogues, 4.0, when, observer, longitude + 0.3, radius, best, result),
+        &second);
     EXPECT_NEAR(best, 0.1, 1e-12);
-    EXPECT_DOUBLE_EQ(l, longitude);
-    EXPECT_DOUBLE_EQ(r, radius);
+    EXPECT_DOUBLE_EQ(result.helioLongitude, longitude);
+    EXPECT_DOUBLE_EQ(result.helioDistance, radius);
     double skyRa = 0.0, skyDec = 0.0, skyPhase = 0.0;
     SkyPlace(second, skyRa, skyDec, skyPhase);
-    EXPECT_DOUBLE_EQ(ra, skyRa);
-    EXPECT_DOUBLE_EQ(dec, skyDec);
-    EXPECT_DOUBLE_EQ(phase, skyPhase);
+    EXPECT_DOUBLE_EQ(result.rightAscension, skyRa);
+    EXPECT_DOUBLE_EQ(result.declination, skyDec);
+    EXPECT_DOUBLE_EQ(result.phaseAngle, skyPhase);
 }
 
 TEST(NearestBodyInSky, SunCarriesPhase180AndTheMoonItsElongation) {
@@ -179,7 +173,7 @@ TEST(NearestBodyInSky, SunCarriesPhase180AndTheMoonItsElongation) {
     EclipticToEquatorial(longitude, latitude, sunRa, sunDec);
     PickResult result;
     double best = 0.0;
-    EXPECT_EQ(NearestBodyInSky(flags, kDay, sunRa, sunDec + 1.0, best, result), kSun);
+    EXPECT_EQ(NearestBodyInSky(flags, When(), Observer{}, sunRa, sunDec + 1.0, best, result), kSun);
     EXPECT_NEAR(best, 1.0, 1e-9);
     EXPECT_DOUBLE_EQ(result.rightAscension, sunRa);
     EXPECT_DOUBLE_EQ(result.declination, sunDec);
@@ -188,15 +182,15 @@ TEST(NearestBodyInSky, SunCarriesPhase180AndTheMoonItsElongation) {
     double moonRa = 0.0, moonDec = 0.0, elongation = 0.0;
     MoonPosition(kDay, longitude, latitude, elongation);
     EclipticToEquatorial(longitude, latitude, moonRa, moonDec);
-    EXPECT_EQ(NearestBodyInSky(flags, kDay, moonRa, moonDec, best, result), kMoon);
+    EXPECT_EQ(NearestBodyInSky(flags, When(), Observer{}, moonRa, moonDec, best, result), kMoon);
     EXPECT_DOUBLE_EQ(result.phaseAngle, elongation);
 
     // A flag of 2 still counts (only 0 leaves a body out); the Sun's flag 0 does.
     flags[0] = 0;
     flags[10] = 2;
-    EXPECT_EQ(NearestBodyInSky(flags, kDay, sunRa, sunDec, best, result), -1);
+    EXPECT_EQ(NearestBodyInSky(flags, When(), Observer{}, sunRa, sunDec, best, result), -1);
     EXPECT_EQ(best, kNoPickDistance);
-    EXPECT_EQ(NearestBodyInSky(flags, kDay, moonRa, moonDec, best, result), kMoon);
+    EXPECT_EQ(NearestBodyInSky(flags, When(), Observer{}, moonRa, moonDec, best, result), kMoon);
 }
 
 TEST(NearestPlanetInOrbit, EarthAndSunAndAPlanet) {
@@ -206,7 +200,7 @@ TEST(NearestPlanetInOrbit, EarthAndSunAndAPlanet) {
     PickResult result;
     result.rightAscension = result.declination = result.phaseAngle = 7.0;
     double best = 0.0;
-    EXPECT_EQ(NearestPlanetInOrbit(flags, 4, kDay, earthL, earthR, best, result), kEarth);
+    EXPECT_EQ(NearestPlanetInOrbit(flags, 4, When(), Observer{}, earthL, earthR, best, result), kEarth);
     EXPECT_DOUBLE_EQ(result.helioLongitude, earthL);
     EXPECT_DOUBLE_EQ(result.helioDistance, earthR);
     EXPECT_EQ(result.rightAscension, 0.0);
@@ -214,14 +208,14 @@ TEST(NearestPlanetInOrbit, EarthAndSunAndAPlanet) {
     EXPECT_EQ(result.phaseAngle, 0.0);
 
     result.rightAscension = result.declination = 7.0;
-    EXPECT_EQ(NearestPlanetInOrbit(flags, 4, kDay, 1.0, 0.0, best, result), kSun);
+    EXPECT_EQ(NearestPlanetInOrbit(flags, 4, When(), Observer{}, 1.0, 0.0, best, result), kSun);
     EXPECT_EQ(result.helioDistance, 0.0);
     EXPECT_EQ(result.rightAscension, 0.0);
     EXPECT_EQ(result.declination, 0.0);
 
     double marsL = 0.0, marsR = 0.0;
     PlanetHeliocentric(kDay, kMars, marsL, marsR);
-    EXPECT_EQ(NearestPlanetInOrbit(flags, 4, kDay, marsL, marsR + 0.01, best, result), kMars);
+    EXPECT_EQ(NearestPlanetInOrbit(flags, 4, When(), Observer{}, marsL, marsR + 0.01, best, result), kMars);
     EXPECT_NEAR(best, 90.0 * 0.01 / 3.0, 1e-9);
     double lambda = 0.0, beta = 0.0, q = 0.0, z = 0.0, ra = 0.0, dec = 0.0;
     PlanetGeocentric(kDay, kMars, lambda, beta, q, z);

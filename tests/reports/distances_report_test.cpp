@@ -14,7 +14,7 @@ using DistancesReportTest = ReportTest;
 
 TEST_F(DistancesReportTest, NewYear1990Screen)
 {
-    DistancesReport(allBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1);
+    DistancesReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     ASSERT_EQ(backend.waits, 1);
     ExpectMatchesReference(backend.screensAtWait[0], "distances_1990-01-01.txt");
 
@@ -27,7 +27,7 @@ TEST_F(DistancesReportTest, NewYear1990Screen)
 
 TEST_F(DistancesReportTest, RowsOfSunEarthMercuryAndJupiter)
 {
-    DistancesReport(allBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1);
+    DistancesReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     const struct {
         const char* row;
         int colour;
@@ -53,7 +53,7 @@ TEST_F(DistancesReportTest, TheMoonNeverHasARowAndOtherFlagValuesShowNone)
 {
     int flags[kBodySlots] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
     flags[kMars] = 2;
-    DistancesReport(flags, 1, 1, 1990, 18, 0, 0, 6, 1, 1);
+    DistancesReport(flags, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     const auto lines = SplitLines(backend.screensAtWait[0]);
     EXPECT_EQ(lines[12].substr(0, 4), "Plu ");
     EXPECT_EQ(lines[13], "");
@@ -66,7 +66,7 @@ TEST_F(DistancesReportTest, TheMoonNeverHasARowAndOtherFlagValuesShowNone)
 TEST_F(DistancesReportTest, PlutoBeyondThirtyNineAuShowsThreeThousandMillionMiles)
 {
     int flags[kBodySlots] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
-    DistancesReport(flags, 1, 1, 2042, 0, 0, 0, 6, 1, 1);
+    DistancesReport(flags, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 2042, 0, 0, 0, 1, 1));
     const std::string line = SplitLines(backend.screensAtWait[0])[12];
     EXPECT_EQ(line.substr(0, 15), "Plu       39.58") << line;
     EXPECT_NE(line.find("           3,679.40"), std::string::npos) << line;

@@ -17,7 +17,7 @@ const std::string kUpdatePrompt =
 // 1990-01-01 18:00:00 UT: noon in the U.S. central zone, from 45.05 N 93.21 W.
 void RunNewYear(const int showBody[kBodySlots], int mode = 1, int rate = 1)
 {
-    PositionsReport(showBody, 1, 1, 1990, 18, 0, 0, 6, mode, rate, 45.05, 93.21);
+    PositionsReport(showBody, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, mode, rate));
 }
 
 TEST_F(PositionsReportTest, NewYear1990Screen)
@@ -73,14 +73,15 @@ TEST_F(PositionsReportTest, FlagValuesOtherThanOneShowNoRow)
 
 TEST_F(PositionsReportTest, HeaderShowsDstOnlyInsideThePeriod)
 {
-    PositionsReport(allBodies, 7, 4, 1990, 3, 30, 0, 6, 1, 1, 45.05, 93.21);
+    PositionsReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(7, 4, 1990, 3, 30, 0, 1, 1));
     auto lines = SplitLines(backend.screensAtWait[0]);
     EXPECT_EQ(lines[2], "The following are for   07/03/1990   22:30:00 DST");
     EXPECT_EQ(lines[3], "                        07/04/1990   03:30:00 GMT");
 
-    startOptions.dstCorrection = 0;
+    Observer noDst = ObserverAt(45.05, 93.21, 6);
+    noDst.dst = DstRule::None;
     backend.screensAtWait.clear();
-    PositionsReport(allBodies, 7, 4, 1990, 3, 30, 0, 6, 1, 1, 45.05, 93.21);
+    PositionsReport(allBodies, noDst, ClockAt(7, 4, 1990, 3, 30, 0, 1, 1));
     lines = SplitLines(backend.screensAtWait[0]);
     EXPECT_EQ(lines[2], "The following are for   07/03/1990   21:30:00");
 }

@@ -9,6 +9,21 @@
 
 #include "frame/records.h"
 #include "platform/backend.h"
+#include "time/context.h"
+
+// A report's observer and first instant, as the tests state them.
+inline Observer ObserverAt(double latitude, double longitude, int timeZone) {
+    Observer observer;
+    observer.latitude = latitude;
+    observer.longitude = longitude;
+    observer.timeZone = timeZone;
+    return observer;
+}
+inline SimClock ClockAt(int month, int day, int year, int hour, int minute, int second,
+                        UpdateMode mode, UpdateRate rate) {
+    return SimClock{UtInstant{year, month, day, hour, minute, second}, mode, rate,
+                    EphemerisModel::Classic};
+}
 
 class ReportBackend : public platform::Backend {
 public:

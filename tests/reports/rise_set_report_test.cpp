@@ -16,7 +16,7 @@ const std::string kArrow = "\x18";
 
 TEST_F(RiseSetReportTest, NewYear1990Screen)
 {
-    RiseSetReport(allBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1, 45.05, 93.21);
+    RiseSetReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     ASSERT_EQ(backend.waits, 1);
     ExpectMatchesReference(backend.screensAtWait[0], "rise_set_1990-01-01.txt");
 
@@ -33,14 +33,14 @@ TEST_F(RiseSetReportTest, RisingInTheEveningIsUpAcrossMidnight)
     // Jupiter near opposition rises at 16:02 and sets at 7:29 the next
     // morning: 24 - r + s up; not up at noon, up at 2:00 civil.
     const std::string noonRow = "Jup         358.9" + kDeg + "   -2.3     16:02      7:29";
-    RiseSetReport(allBodies, 1, 1, 1990, 18, 0, 0, 6, 1, 1, 45.05, 93.21);
+    RiseSetReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     const auto noon = SplitLines(backend.screensAtWait[0]);
     const int row = FindRow("Jup ");
     ASSERT_NE(row, 0);
     EXPECT_EQ(noon[row - 1], noonRow + "           15:27");
 
     backend.screensAtWait.clear();
-    RiseSetReport(allBodies, 1, 1, 1990, 8, 0, 0, 6, 1, 1, 45.05, 93.21);
+    RiseSetReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 8, 0, 0, 1, 1));
     const std::string night = SplitLines(backend.screensAtWait[0])[row - 1];
     EXPECT_EQ(night.substr(0, 44).find("16:0"), 30u) << night;
     EXPECT_EQ(night.substr(45, 4), "   " + kArrow) << night;
@@ -50,11 +50,11 @@ TEST_F(RiseSetReportTest, NeverRisesAndNeverSets)
 {
     int sunOnly[kBodySlots] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     // Polar night at 80 N in January, midnight sun in July.
-    RiseSetReport(sunOnly, 1, 1, 1990, 18, 0, 0, 6, 1, 1, 80.0, 93.21);
+    RiseSetReport(sunOnly, ObserverAt(80.0, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     EXPECT_EQ(SplitLines(backend.screensAtWait[0])[10],
               "Sun         180.0" + kDeg + "  -26.7      Never Rises               0:00");
     backend.screensAtWait.clear();
-    RiseSetReport(sunOnly, 7, 1, 1990, 18, 0, 0, 6, 1, 1, 80.0, 93.21);
+    RiseSetReport(sunOnly, ObserverAt(80.0, 93.21, 6), ClockAt(7, 1, 1990, 18, 0, 0, 1, 1));
     EXPECT_EQ(SplitLines(backend.screensAtWait[0])[10],
               "Sun         180.0" + kDeg + "  -26.7       Never Sets      " + kArrow +
                   "       24:00");
@@ -63,7 +63,7 @@ TEST_F(RiseSetReportTest, NeverRisesAndNeverSets)
 TEST_F(RiseSetReportTest, TheEarthNeverHasARow)
 {
     int earthOnly[kBodySlots] = {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-    RiseSetReport(earthOnly, 1, 1, 1990, 18, 0, 0, 6, 1, 1, 45.05, 93.21);
+    RiseSetReport(earthOnly, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
     const auto lines = SplitLines(backend.screensAtWait[0]);
     EXPECT_EQ(lines[10], "");
     EXPECT_EQ(lines[14],

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "astro/planets.h"
-#include "astro/sun_moon.h"
+#include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "catalog/comet_record.h"
 #include "catalog/starfile.h"
@@ -90,12 +91,34 @@ protected:
     // Runs a view with the script's own step.
     void RunView(SkyViewKind kind) {
         script.frames = 0;
-        const bool map = kind == kSkyMapView;
-        EXPECT_EQ(RunSkyView(kind, &sentinel, showBody, 93.21, 45.05, viewAzimuth, trails, 6,
-                             month, day, year, hour, 0, 0, updateMode, updateRate, enlarge,
-                             map ? &edges.leftRa : nullptr, map ? &edges.rightRa : nullptr,
-                             map ? &edges.topDec : nullptr, map ? &edges.bottomDec : nullptr),
+        ViewSettings view = View();
+        EXPECT_EQ(RunSkyView(kind, Catalogues{&sentinel, cometList}, TestObserver(), Clock(),
+                             view),
                   0);
+        viewAzimuth = view.viewAzimuth;
+        edges = view.map;
+    }
+
+    static Observer TestObserver() {
+        Observer observer;
+        observer.longitude = 93.21;
+        observer.latitude = 45.05;
+        observer.timeZone = 6;
+        return observer;
+    }
+    SimClock Clock() const {
+        return SimClock{UtInstant{year, month, day, hour, 0, 0}, updateMode, updateRate,
+                        EphemerisModel::Classic};
+    }
+    ViewSettings View() const {
+        ViewSettings view;
+        view.viewAzimuth = viewAzimuth;
+        view.map = edges;
+        view.trails = trails;
+        view.enlarged = enlarge;
+        std::copy(std::begin(showBody), std::end(showBody), view.showBody);
+        view.showComets = menuParameters.displayComets;
+        return view;
     }
 
     bool MarkerStands() const { return platform::GetPixel(kMarkerX, kMarkerY) == 15; }
@@ -190,12 +213,11 @@ struct PickCall {
 };
 PickCall pickCall;
 
-void RecordPick(SkyViewKind kind, double direction, double, double, DayNumber, double,
-                const int*, double&, double&, double&, double&, int, int zoom) {
+void RecordPick(SkyViewKind kind, const PickContext& context) {
     ++pickCall.count;
     pickCall.kind = kind;
-    pickCall.direction = direction;
-    EXPECT_EQ(zoom, 0);
+    pickCall.direction = context.view.viewAzimuth;
+    EXPECT_EQ(context.zoom, 0);
 }
 
 TEST_F(SkyViewWithStars, WhilePickModeIsPendingMostKeysWait) {
@@ -222,12 +244,12 @@ TEST_F(SkyViewWithStars, WhilePickModeIsPendingMostKeysWait) {
 }
 
 int findResult = 0;
-int FakeFind(SkyViewKind kind, DayNumber, double& leftRa, double& rightRa, double&, double&,
-             double, double, double, double&) {
+int FakeFind(SkyViewKind kind, const Catalogues&, const Observer&, const SkyInstant&,
+             MapEdges& edges, ViewSettings&) {
     EXPECT_EQ(kind, kSkyMapView);
     if (findResult == 2) {  // brought the object in by moving the map
-        leftRa = 20.0;
-        rightRa = 14.0;
+        edges.leftRa = 20.0;
+        edges.rightRa = 14.0;
     }
     return findResult;
 }
@@ -443,11 +465,11 @@ protected:
             reference = Snapshot();
             platform::PushKey(27);
         };
-        const bool map = kind == kSkyMapView;
-        RunSkyView(kind, &sentinel, showBody, 93.21, 45.05, viewAzimuth, 0, 6, month, day,
-                   year, hour, 0, 0, updateMode, updateRate, 0, map ? &edges.leftRa : nullptr,
-                   map ? &edges.rightRa : nullptr, map ? &edges.topDec : nullptr,
-                   map ? &edges.bottomDec : nullptr);
+        ViewSettings view = View();
+        view.trails = 0;
+        view.enlarged = 0;
+        RunSkyView(kind, Catalogues{&sentinel, cometList}, TestObserver(), Clock(), view);
+        edges = view.map;
         cometList = nullptr;
         ASSERT_EQ(residue.size(), reference.size());
         int differing = 0;
@@ -460,16 +482,13 @@ protected:
     void EraseBodies(SkyViewKind kind, DayNumber dayNumber, double ut) {
         for (int body = 0; body < kBodySlots; ++body) {
             if (body == kEarth) continue;
-            double lon = 0, lat = 0, phase = 0, height = 0;
-            if (body == kSun) {
-                SunPosition(dayNumber, lon, lat);
-            } else if (body == kMoon) {
-                MoonPosition(dayNumber, lon, lat, phase);
-            } else {
-                PlanetGeocentric(dayNumber, static_cast<BodyId>(body), lon, lat, phase, height);
-            }
-            double ra = 0, dec = 0, alt = 0, az = 0;
-            EclipticToEquatorial(lon, lat, ra, dec);
+            const BodyPlace place = PlaceOfBody(
+                static_cast<BodyId>(body),
+                MakeSkyInstant(dayNumber, ut, TestObserver(), EphemerisModel::Classic),
+                TestObserver());
+            const double phase = body == kSun ? 0.0 : place.phase;
+            const double ra = place.rightAscension, dec = place.declination;
+            double alt = 0, az = 0;
             EquatorialToHorizontal(ra, dec, 45.05, 93.21, dayNumber, ut, alt, az);
             int x = -1, y = -1;
             if (kind == kHorizonView) PlotHorizon(alt, az, viewAzimuth, -1, 0, x, y, 0, 0);

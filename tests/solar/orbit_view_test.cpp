@@ -61,14 +61,19 @@ protected:
         }
     }
 
-    int Run(View view) {
+    int Run(View kind) {
         backend.frames = 0;
-        if (view == View::Top) {
-            return RunOrbitTopView(showBody, trails, 6, month, day, year, hour, 0, 0, updateMode,
-                                   updateRate);
-        }
-        return RunOrbitEdgeView(showBody, trails, 6, month, day, year, hour, 0, 0, updateMode,
-                                updateRate);
+        Observer observer;
+        observer.timeZone = 6;
+        const SimClock clock{UtInstant{year, month, day, hour, 0, 0}, updateMode, updateRate,
+                             EphemerisModel::Classic};
+        ViewSettings view;
+        view.trails = trails;
+        std::copy(std::begin(showBody), std::end(showBody), view.showBody);
+        view.showComets = menuParameters.displayComets;
+        const Catalogues catalogues{programState.starList, cometList};
+        if (kind == View::Top) return RunOrbitTopView(catalogues, observer, clock, view);
+        return RunOrbitEdgeView(catalogues, observer, clock, view);
     }
 
     static int& ZoomOf(View view) { return view == View::Top ? orbitTopZoom : orbitEdgeZoom; }
@@ -436,7 +441,7 @@ TEST_F(OrbitViewTest, ClearForgetsEveryCometPosition) {
     second.screenX = 20;
     cometList = &first;
     platform::PutPixel(5, 5, 15);
-    ClearOrbitView();
+    ClearOrbitView(Catalogues{nullptr, cometList});
     EXPECT_EQ(first.screenX, -1);
     EXPECT_EQ(second.screenX, -1);
     EXPECT_EQ(platform::GetPixel(5, 5), 0);

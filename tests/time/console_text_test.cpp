@@ -1,5 +1,5 @@
 // The routines that write on the console or read the computer's clock:
-// Print... formatting, the report prompts, the illegal-mode message of the
+// Print... formatting, the illegal-mode message of the
 // clock step and ReadSystemClock with its daylight-saving hour.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "time/civil_time.h"
 #include "time/clock_step.h"
 #include "time/format.h"
-#include "time/report_cycle.h"
 
 namespace {
 
@@ -94,28 +93,6 @@ TEST_F(ConsoleTextTest, ShortNamesArePaddedToFour)
     PrintBodyShortName(kParabolicCometBody);
     platform::ConsoleWrite("|");
     EXPECT_EQ(Row(1, 24), "Sun MoonParabolic Comet|");
-}
-
-TEST_F(ConsoleTextTest, PromptsInTheirTwoColours)
-{
-    ShowUpdatePrompt();
-    const std::string update =
-        "Press any Key (L) to Update  ( A-Auto Update (R), Escape-Quit (L-R) ) ...";
-    EXPECT_EQ(Row(1, static_cast<int>(update.size())), update);
-    // "(L)" and "(L-R)" in colour 10, the rest in 14.
-    EXPECT_EQ(ColourAt(1, 1), 14);
-    EXPECT_EQ(ColourAt(1, 15), 10);
-    EXPECT_EQ(ColourAt(1, 17), 10);
-    EXPECT_EQ(ColourAt(1, 18), 14);
-    EXPECT_EQ(ColourAt(1, static_cast<int>(update.find("(L-R)")) + 1), 10);
-    EXPECT_EQ(ColourAt(1, static_cast<int>(update.size())), 14);
-
-    platform::ClearScreen();
-    ShowStopPrompt();
-    const std::string stop = "Press any Key (ANY) to STOP Auto Updating";
-    EXPECT_EQ(Row(1, static_cast<int>(stop.size())), stop);
-    EXPECT_EQ(ColourAt(1, 16), 10);
-    EXPECT_EQ(ColourAt(1, 21), 14);
 }
 
 TEST_F(ConsoleTextTest, IllegalModeIsReportedAndChangesNothing)

@@ -1,4 +1,4 @@
-#include "time/report_cycle.h"
+#include "reports/report_cycle.h"
 
 #include "devices/devices.h"
 #include "frame/records.h"
@@ -35,22 +35,23 @@ void ShowStopPrompt()
     WriteInColour(14, " to STOP Auto Updating");
 }
 
-void RunReportCycle(ReportClock clock, int timeZone, UpdateMode mode, UpdateRate rate,
-                    const char* lineBreaks, const std::function<void(const ReportClock&)>& writePass)
+void RunReportCycle(SimClock clock, const Observer& observer, const char* lineBreaks,
+                    const std::function<void(const UtInstant&)>& writePass)
 {
+    UtInstant& at = clock.at;
+    const UpdateMode mode = clock.mode;
     bool autoUpdate = false;
     SetTextCursor(0);
     for (;;) {
         platform::GotoXY(1, 1);
         platform::SetTextColour(7);
         if (mode == kUpdateSystemClock) {
-            ReadSystemClock(timeZone, clock.month, clock.day, clock.year, clock.hour,
-                            clock.minute, clock.second);
+            ReadSystemClock(observer.timeZone, at.month, at.day, at.year, at.hour, at.minute,
+                            at.second);
         }
-        writePass(clock);
+        writePass(at);
         if (mode != kUpdateSystemClock) {
-            StepClock(clock.month, clock.day, clock.year, clock.hour, clock.minute, clock.second,
-                      mode, rate);
+            StepClock(at.month, at.day, at.year, at.hour, at.minute, at.second, mode, clock.rate);
         }
         if (autoUpdate) {
             if (platform::KeyWaiting()) {

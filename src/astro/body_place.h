@@ -1,0 +1,58 @@
+// Where a body stands for an instant: the one dispatch from a body (Sun,
+// Moon, planet) or a comet to its place, for every display, report, pick
+// search and benchmark.
+//
+// How another ephemeris plugs in: give it a value of EphemerisModel
+// (time/context.h), write its PlaceOf.../FiguresOf... behind that value in
+// body_place.cpp (its own code in its own files), and let start-up put the
+// chosen value in each SkyInstant. Callers never name a model; everything
+// they read comes back in BodyPlace and BodyFigures. A model may use the
+// observer (a topocentric place); the classic model reads only the day number.
+#pragma once
+
+#include "astro/bodies.h"
+#include "time/context.h"
+
+struct CometRecord;
+
+// A body's place as seen from the Earth.
+struct BodyPlace {
+    double rightAscension = 0.0;  // hours, [0, 24)
+    double declination = 0.0;     // degrees
+    double longitude = 0.0;       // ecliptic longitude lambda (degrees, not reduced)
+    double latitude = 0.0;        // ecliptic latitude beta (degrees)
+    double phase = 0.0;           // degrees: a planet's or comet's phase angle q; the
+                                  // Moon's Sun-minus-Moon longitude (180 full); 180 for the Sun
+    double height = 0.0;          // planet's height above the ecliptic z (AU, signed); else 0
+};
+
+// Distances and brightness of a body.
+struct BodyFigures {
+    double fromSun = 0.0;    // AU, in the plane of the ecliptic (0 for the Sun)
+    double fromEarth = 0.0;  // AU, in the plane of the ecliptic
+    double magnitude = 0.0;  // visual; 999.0 for the Earth
+};
+
+// The instant of a UT calendar time for an observer, under a model.
+SkyInstant MakeSkyInstant(const UtInstant& at, const Observer& observer, EphemerisModel model);
+// The same from a day number and UT hours already worked out.
+SkyInstant MakeSkyInstant(DayNumber day, double utHours, const Observer& observer,
+                          EphemerisModel model);
+
+// Place of the Sun, the Moon or a planet.
+//   given:    body       BodyId 0..10 except 3 (the Earth)
+//             when       the instant and the model
+//             observer   where the observer stands
+BodyPlace PlaceOfBody(BodyId body, const SkyInstant& when, const Observer& observer);
+
+// Place of a comet (its phase is q, its height 0).
+BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const Observer& observer);
+
+// Distances and magnitude of the Sun, the Earth or a planet (BodyId 0..9),
+// or the Moon's magnitude (its distances are left 0).
+BodyFigures FiguresOfBody(BodyId body, const SkyInstant& when);
+// The distances alone (magnitude left 0), and the magnitude alone.
+BodyFigures DistancesOfBody(BodyId body, const SkyInstant& when);
+double MagnitudeOfBody(BodyId body, const SkyInstant& when);
+// Distances and magnitude of a comet.
+BodyFigures FiguresOfComet(const CometRecord& comet, const SkyInstant& when);

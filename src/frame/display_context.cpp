@@ -1,0 +1,46 @@
+#include "frame/display_context.h"
+
+#include <algorithm>
+
+#include "catalog/comet_record.h"
+
+DstRule DstRuleOf(const StartOptions& options) {
+    if (!options.dstCorrection) return DstRule::None;
+    if (options.europeanDst) return DstRule::European;
+    if (options.australianDst) return DstRule::Australian;
+    return DstRule::Us;
+}
+
+Observer ObserverOf(const MenuParameters& settings, const StartOptions& options) {
+    Observer observer;
+    observer.longitude = settings.longitude;
+    observer.latitude = settings.latitude;
+    observer.timeZone = settings.timeZone;
+    observer.dst = DstRuleOf(options);
+    return observer;
+}
+
+SimClock SimClockOf(const MenuParameters& settings, const StartOptions& options) {
+    SimClock clock;
+    clock.at = UtInstant{settings.utYear, settings.utMonth, settings.utDay, settings.utHour,
+                         settings.minute, settings.second};
+    clock.mode = settings.updateMode;
+    clock.rate = settings.updateRate;
+    clock.model = options.ephemeris;
+    return clock;
+}
+
+ViewSettings ViewSettingsOf(const MenuParameters& settings) {
+    ViewSettings view;
+    view.viewAzimuth = settings.viewAzimuth;
+    view.zenithViewAngle = settings.zenithViewAngle;
+    view.trails = settings.trails;
+    view.enlarged = settings.enlargedStars;
+    std::copy(std::begin(settings.showBody), std::end(settings.showBody), view.showBody);
+    view.showComets = settings.displayComets;
+    return view;
+}
+
+Catalogues CataloguesOf(const ProgramState& state) {
+    return Catalogues{state.starList, cometList};
+}
