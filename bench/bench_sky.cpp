@@ -116,10 +116,9 @@ Observer BenchObserver() {
 // The same objects' coordinate work as one frame, without drawing or input.
 int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, const Observer& observer,
               const SkyInstant& when) {
-    const DayNumber day = when.day;
-    const double ut = when.utHours;
     const ViewGeometry g = CurrentViewGeometry();
-    const HorizontalFrame frame = MakeHorizontalFrame(kLatitude, kLongitude, day, ut);
+    const HorizontalFrame frame =
+        MakeHorizontalFrame(observer.latitude, observer.longitude, when.day, when.utHours);
     int shown = 0;
     auto project = [&](double ra, double dec, double alt, double az) {
         int x = 0, y = 0;
@@ -174,8 +173,8 @@ double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& 
 double SecondsPerPoll(SkyViewKind kind) {
     SkyViewLoop loop;
     loop.kind = kind;
-    double view = 180.0;
-    loop.viewAzimuth = &view;
+    ViewSettings view;  // direction 180
+    loop.view = &view;
     constexpr int kPolls = 1000000;
     int leaves = 0;
     const Clock::time_point start = Clock::now();
