@@ -1,11 +1,13 @@
 # Two commands do everything on a fresh Debian machine:
 #   make run    install what is missing, build, run velara on the bundled data
 #   make test   install what is missing, build, run every test (plain and sanitized)
+#   make web        the program as a static web page in build-web/
+#   make serve-web  that page on http://127.0.0.1:8000/
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: all deps build run test test-plain test-asan bench fuzz data deb clean
+.PHONY: all deps build run test test-plain test-asan bench fuzz data deb clean web serve-web
 
 all: build
 
@@ -27,7 +29,14 @@ test-plain: build
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELARA_SANITIZE=ON -DVELARA_BENCH=OFF >/dev/null
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) -LE 'window|package'
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j$(JOBS) -LE 'window|package|web'
+
+web: deps
+	scripts/build-web.sh build-web $(JOBS)
+
+serve-web: web
+	@echo "VELARA: open http://127.0.0.1:8000/ (Ctrl+C stops the server)"
+	cd build-web && python3 -m http.server 8000 --bind 127.0.0.1
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
@@ -51,4 +60,4 @@ data: deps
 	scripts/rebuild-data.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz build-web

@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           googletest libgtest-dev libbenchmark-dev liberfa-dev libsqlite3-dev
-          xvfb xdotool x11-apps clang lintian desktop-file-utils appstream "$@")
+          xvfb xdotool x11-apps clang lintian desktop-file-utils appstream
+          emscripten chromium "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
