@@ -19,12 +19,20 @@ target_sources(velara_platform PRIVATE ${_platform} ${_web}/png_writer_stored.cp
 
 add_library(velara_core INTERFACE)
 set(_module_targets)
-foreach(module frame textui time astro catalog devices sky solar reports)
+foreach(module frame textui time catalog devices sky solar reports)
   add_subdirectory(${CMAKE_SOURCE_DIR}/src/${module} ${CMAKE_BINARY_DIR}/src/${module})
   if(TARGET velara_${module})
     list(APPEND _module_targets velara_${module})
   endif()
 endforeach()
+# The precise model needs ERFA, which has no WebAssembly build here; the
+# program does not call it yet, so the web build leaves it out (a call to it
+# would show as an undefined symbol at the link).
+file(GLOB _astro CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/astro/*.cpp)
+list(FILTER _astro EXCLUDE REGEX "/precise_[a-z_]*\\.cpp$")
+add_library(velara_astro STATIC ${_astro})
+target_link_libraries(velara_astro PUBLIC velara_platform)
+list(APPEND _module_targets velara_astro)
 # wasm-ld looks through every archive for what is missing, in any order.
 target_link_libraries(velara_core INTERFACE ${_module_targets} velara_platform)
 
@@ -39,7 +47,7 @@ target_link_libraries(velara PRIVATE velara_core velara_web)
 set_target_properties(velara PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${_outputs})
 target_link_options(velara PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -sALLOW_MEMORY_GROWTH=1 -sERROR_ON_UNDEFINED_SYMBOLS=1 -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/starfile@/velara/starfile"
