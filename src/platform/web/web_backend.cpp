@@ -33,6 +33,7 @@ EM_JS(void, velara_page_present, (const std::uint8_t* rgba, int width, int heigh
 EM_JS(void, velara_page_text, (const char* utf8), { Module.velaraPage.text(UTF8ToString(utf8)); });
 EM_JS(void, velara_page_tone, (int hz), { Module.velaraPage.tone(hz); });
 EM_JS(void, velara_page_frame, (), { Module.velaraPage.frameDone(); });
+EM_JS(void, velara_page_slept, (int milliseconds), { Module.velaraPage.slept(milliseconds); });
 EM_JS(void, velara_page_keep_files, (), { Module.velaraPage.keepFiles(); });
 EM_JS(void, velara_page_printout_page, (const std::uint8_t* rgba, int width, int height, int index), {
     Module.velaraPage.printoutPage(HEAPU8, rgba, width, height, index);
@@ -410,6 +411,7 @@ void WebBackendImpl::ModeChanged() {
 void WebBackendImpl::Sleep(int milliseconds) {
     if (milliseconds <= 0) return;
     if (clock_) clock_->Advance(milliseconds);
+    velara_page_slept(milliseconds);
     MaybePresent(true);
     const double target = NowMs() + milliseconds;
     const std::uint64_t breaks = breaksRaised_;

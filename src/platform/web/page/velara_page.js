@@ -33,7 +33,8 @@
   if (oneToOne) document.body.classList.add("one-to-one");
 
   const queue = [];
-  const stats = { frames: 0, presents: 0, firstPresentMs: -1, finished: null };
+  // For measurements: frames ended, pictures shown, the program's own pauses.
+  const stats = { frames: 0, presents: 0, firstPresentMs: -1, sleptMs: 0, finished: null };
   let screenText = "";    // the text screen as last shown (empty in graphics modes)
   const printouts = [];   // { name, url, size, type } for each download offered
   let audio = null;       // { context, oscillator, gain } once a gesture allowed it
@@ -304,6 +305,7 @@
     screenText() { return canvas.width === 640 && canvas.height === 400 ? screenText : ""; },
     tone,
     frameDone() { ++stats.frames; },
+    slept(milliseconds) { stats.sleptMs += milliseconds; },
     keepFiles,
     printoutPage,
     printoutRaw,
