@@ -46,7 +46,7 @@ add_executable(velara ${CMAKE_SOURCE_DIR}/app/velara_web_main.cpp)
 target_link_libraries(velara PRIVATE velara_core velara_web)
 set_target_properties(velara PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${_outputs})
 target_link_options(velara PRIVATE
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 "-sASYNCIFY_IMPORTS=['velara_page_wait']"
   -sALLOW_MEMORY_GROWTH=1 -sERROR_ON_UNDEFINED_SYMBOLS=1 -sINITIAL_MEMORY=33554432
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']"

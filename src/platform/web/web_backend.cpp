@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.h"
 
 #include <emscripten.h>
+#include <emscripten/em_js.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +30,13 @@ EM_JS(int, velara_page_take_events, (int* out, int capacity), {
 });
 EM_JS(void, velara_page_present, (const std::uint8_t* rgba, int width, int height), {
     Module.velaraPage.present(HEAPU8, rgba, width, height);
+});
+// Gives the browser its turn and comes back after `milliseconds` (at once
+// when 0, without the minimum delay of a timer), or sooner when `forInput`
+// and an event arrives. Listed in ASYNCIFY_IMPORTS: the program's stack is
+// unwound meanwhile and rewound after.
+EM_JS(void, velara_page_wait, (int milliseconds, int forInput), {
+    Asyncify.handleSleep(function(wakeUp) { Module.velaraPage.wait(milliseconds, forInput, wakeUp); });
 });
 EM_JS(void, velara_page_text, (const char* utf8), { Module.velaraPage.text(UTF8ToString(utf8)); });
 EM_JS(void, velara_page_tone, (int hz), { Module.velaraPage.tone(hz); });
@@ -118,7 +126,7 @@ private:
     void SetButton(int bit, bool down);
     void ReleaseHeldButtons(double nowMs);
     void MaybePresent(bool force = false);
-    void Yield(int milliseconds);
+    void Yield(int milliseconds, bool forInput = false);
     void Housekeeping(bool finishing);
     void OfferPrintout();
 
@@ -139,6 +147,7 @@ private:
     double lastYieldMs_ = 0;
     double lastTickMs_ = 0;
     double lastKeepMs_ = 0;
+    double sleepUntilMs_ = 0;  // where the program's pauses have got to
 
     std::uint64_t printedSeen_ = 0;
     std::uint64_t printedOffered_ = 0;
@@ -206,9 +215,10 @@ void WebBackendImpl::MaybePresent(bool force) {
 }
 
 // Hands control to the browser (events, painting, audio) and comes back
-// after the given time; the page's events are then taken in.
-void WebBackendImpl::Yield(int milliseconds) {
-    emscripten_sleep(static_cast<unsigned>(std::max(0, milliseconds)));
+// after the given time (sooner for input when `forInput`); the page's events
+// are then taken in.
+void WebBackendImpl::Yield(int milliseconds, bool forInput) {
+    velara_page_wait(std::max(0, milliseconds), forInput ? 1 : 0);
     lastYieldMs_ = NowMs();
     TakeEvents();
 }
@@ -373,7 +383,7 @@ void WebBackendImpl::Pump(bool blocking) {
     // Wait for input, presenting what changes (and the blink) meanwhile.
     const double begin = NowMs();
     while (!inputArrived_ && NowMs() - begin < kBlockingSliceMs) {
-        Yield(static_cast<int>(kFramePeriodMs / 2));
+        Yield(static_cast<int>(kFramePeriodMs), true);
         MaybePresent();
     }
 }
@@ -413,11 +423,15 @@ void WebBackendImpl::Sleep(int milliseconds) {
     if (clock_) clock_->Advance(milliseconds);
     velara_page_slept(milliseconds);
     MaybePresent(true);
-    const double target = NowMs() + milliseconds;
+    // Pauses keep to one schedule: a pause that overran (timers are coarse)
+    // shortens the next, so that runs of short pauses last their sum.
+    const double now = NowMs();
+    if (sleepUntilMs_ < now - kFramePeriodMs) sleepUntilMs_ = now;
+    sleepUntilMs_ += milliseconds;
     const std::uint64_t breaks = breaksRaised_;
     for (;;) {
-        const double remaining = target - NowMs();
-        // The interrupt key cuts a sleep short, as in the window.
+        const double remaining = sleepUntilMs_ - NowMs();
+        // The interrupt key cuts a pause short, as in the window.
         if (remaining <= 0 || breaksRaised_ != breaks) return;
         Yield(static_cast<int>(std::min(remaining, kFramePeriodMs)));
         MaybePresent();

@@ -41,9 +41,28 @@
   let toneHz = 0;
   let keptSignature = null;
 
+  // The program's pending wait: resumed by its timer, or by input when it
+  // waits for input. A message to ourselves resumes without a timer's delay.
+  let waiting = null;  // { wakeUp, forInput, timer }
+  const resumer = new MessageChannel();
+  resumer.port1.onmessage = () => resume();
+  function resume() {
+    if (!waiting) return;
+    const { wakeUp, timer } = waiting;
+    waiting = null;
+    if (timer !== null) clearTimeout(timer);
+    wakeUp();
+  }
+  function wait(milliseconds, forInput, wakeUp) {
+    waiting = { wakeUp, forInput, timer: null };
+    if (milliseconds <= 0 || (forInput && queue.length > 0)) resumer.port2.postMessage(0);
+    else waiting.timer = setTimeout(resume, milliseconds);
+  }
+
   function push(kind, a, b, c) {
     if (queue.length >= QUEUE_LIMIT * 4) queue.splice(0, 4);
     queue.push(kind, a | 0, b | 0, c | 0);
+    if (waiting && waiting.forInput) resumer.port2.postMessage(0);
   }
 
   // ---- Layout: the largest 4:3 box the window allows, or 1:1.
@@ -282,6 +301,7 @@
   const page = {
     stats, printouts,
     query(name) { return params.get(name); },
+    wait,
     takeEvents(heap32, index, capacity) {
       const count = Math.min(queue.length, capacity - capacity % 4);
       for (let i = 0; i < count; ++i) heap32[index + i] = queue[i];
