@@ -196,6 +196,12 @@ def run_checks(session, base, pictures):
     session.keys("<Esc>")
     session.wait_text("View Dir - S")
 
+    # The shell key: no shell in the browser, a key goes back to the menu.
+    session.keys("^")
+    session.wait_text("There is no command shell in the browser.")
+    session.keys("x")
+    session.wait_text("Select a Displays")
+
     # The mouse: a click on the right third of the menu's last line asks
     # for the exit (driver row 112 of 200 is picture row 224 of 400); both
     # buttons together answer Y.
@@ -241,7 +247,8 @@ def main():
     finally:
         browser.close()
         server.shutdown()
-    print("browser_test: menu and Horizon equal the native pictures; save, reload, restore; printout; mouse")
+    print("browser_test: menu and Horizon equal the native pictures; save, reload, restore; printout; "
+          "shell key; mouse")
     return 0
 
 
