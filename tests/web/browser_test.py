@@ -221,6 +221,15 @@ def run_checks(session, base, pictures):
         raise Failure(f"{failure}: ended with {browser.evaluate('velara.stats.finished')}, "
                       f"the screen shows:\n{session.text()}") from None
 
+    # Ctrl+C in a display: the break message, then the end with status 130.
+    browser.navigate(page)
+    session.wait_text("V E L A R A")
+    session.keys("1")
+    wait_for("the Horizon", lambda: session.canvas_size() == (640, 480))
+    session.keys("<Ctrl-C>")
+    session.wait_text("Ctrl-Break Terminated Program at Your Request.")
+    wait_for("the end after the break", lambda: browser.evaluate("velara.stats.finished") == 130, timeout=10)
+
 
 def main():
     parser = argparse.ArgumentParser()
@@ -248,7 +257,7 @@ def main():
         browser.close()
         server.shutdown()
     print("browser_test: menu and Horizon equal the native pictures; save, reload, restore; printout; "
-          "shell key; mouse")
+          "shell key; mouse; Ctrl+C")
     return 0
 
 

@@ -183,7 +183,9 @@ NAMED_KEYS = {
     "Down": ("ArrowDown", "ArrowDown", 40), "Left": ("ArrowLeft", "ArrowLeft", 37),
     "Right": ("ArrowRight", "ArrowRight", 39), "Home": ("Home", "Home", 36), "End": ("End", "End", 35),
     "PgUp": ("PageUp", "PageUp", 33), "PgDn": ("PageDown", "PageDown", 34),
+    "Ctrl-C": ("c", "KeyC", 67),
 }
+CTRL = 2  # the modifier bit of Input.dispatchKeyEvent
 
 
 def press(browser, keys):
@@ -195,20 +197,22 @@ def press(browser, keys):
             i = keys.index(">", i) + 1
             key, code, vk = NAMED_KEYS[name]
             text = "\r" if key == "Enter" else ""
+            modifiers = CTRL if name.startswith("Ctrl-") else 0
         else:
             key = keys[i]
             i += 1
             code = ("Key" + key.upper()) if key.isalpha() else ("Digit" + key if key.isdigit() else "")
             vk = ord(key.upper())
             text = key
+            modifiers = 0
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
-                "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk}
+                "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk, "modifiers": modifiers}
         if text:
             down["text"] = text
             down["unmodifiedText"] = text
         browser.call("Input.dispatchKeyEvent", down)
         browser.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
-                                                "windowsVirtualKeyCode": vk})
+                                                "windowsVirtualKeyCode": vk, "modifiers": modifiers})
 
 
 def decode_png(data):
