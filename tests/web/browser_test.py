@@ -181,6 +181,7 @@ def run_checks(session, base, pictures):
     # l in the Horizon prints it: the page offers a PNG page of paper size.
     session.keys("1")
     wait_for("the Horizon", lambda: session.canvas_size() == (640, 480))
+    tones_before = browser.evaluate("velara.stats.tones")
     session.keys("l")
     wait_for("a printout", lambda: browser.evaluate(
         "velara.printouts.some(p => p.type === 'image/png' && !p.pending)"), timeout=120, interval=0.5)
@@ -193,6 +194,9 @@ def run_checks(session, base, pictures):
     })()""", await_promise=True)
     if size != ["137,80,78,71,13,10,26,10", 1836, 2376]:
         raise Failure(f"the printout page is not a letter-size PNG: {size}")
+    # The printout ends with five beeps of three notes each, played by the page.
+    wait_for("the printout's beeps",
+             lambda: browser.evaluate("velara.stats.tones") - tones_before == 15, timeout=10)
     session.keys("<Esc>")
     session.wait_text("View Dir - S")
 

@@ -34,7 +34,7 @@
 
   const queue = [];
   // For measurements: frames ended, pictures shown, the program's own pauses.
-  const stats = { frames: 0, presents: 0, firstPresentMs: -1, sleptMs: 0, finished: null };
+  const stats = { frames: 0, presents: 0, firstPresentMs: -1, sleptMs: 0, tones: 0, finished: null };
   let screenText = "";    // the text screen as last shown (empty in graphics modes)
   const printouts = [];   // { name, url, size, type } for each download offered
   let audio = null;       // { context, oscillator, gain } once a gesture allowed it
@@ -186,6 +186,7 @@
   }
 
   function tone(hz) {
+    if (hz > 0) ++stats.tones;
     toneHz = hz;
     if (!audio) return;
     try {
