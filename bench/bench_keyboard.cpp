@@ -1,5 +1,5 @@
-// Cost of a key poll with nothing pending: the check every display makes
-// before each star. The backend is asked only every so many polls; the
+// Cost of a key poll, and of the input-pending check every sky display
+// makes before each star, with nothing pending. The backend is asked only every so many polls; the
 // counter reports how often.
 #include <benchmark/benchmark.h>
 
@@ -32,6 +32,18 @@ void BM_KeyWaitingNothingPending(benchmark::State& state) {
     platform::InstallBackend(nullptr);
 }
 BENCHMARK(BM_KeyWaitingNothingPending);
+
+// The single check a sky display makes before each star.
+void BM_InputPendingNothingPending(benchmark::State& state) {
+    CountingBackend backend;
+    platform::InstallBackend(&backend);
+    platform::FlushKeys();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::InputPending());
+    state.counters["backend_calls_per_poll"] =
+        benchmark::Counter(static_cast<double>(backend.pumps) / static_cast<double>(state.iterations()));
+    platform::InstallBackend(nullptr);
+}
+BENCHMARK(BM_InputPendingNothingPending);
 
 void BM_KeyWaitingKeyPending(benchmark::State& state) {
     CountingBackend backend;

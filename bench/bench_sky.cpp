@@ -4,8 +4,8 @@
 // stars, comets: positions, transforms and projection) in a plain loop that
 // works out the instant's and the observer's terms once per frame, and the
 // share of the frame spent on input: everything the loop does for it before
-// every star (the poll of mouse and keyboard, acting on the empty code, the
-// backend pumped every so many polls).
+// every star (PollAndAct: the input-pending check, with the backend pumped
+// every so many polls). Times are the thread's CPU time.
 //
 // Counters of BM_SkyFrame: fps; bare_ms, the plain loop's time for the same
 // objects; frame_per_bare, frame time over bare time (goal: at most 1.5);
@@ -13,8 +13,8 @@
 // frame time (goal: at most 3).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,7 +38,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The thread's CPU time in seconds: on a shared machine wall time would
+// also count other processes' work, unevenly between frames and bare passes.
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 
 constexpr int kMonth = 1, kDay = 1, kYear = 1990, kHour = 18;  // 12:00 local
 constexpr double kLongitude = 93.21, kLatitude = 45.05;
@@ -84,14 +90,14 @@ const Catalogue& Bundled() {
 // timing those.
 class BenchBackend : public platform::Backend {
 public:
-    Clock::time_point first, last;
+    double first = 0.0, last = 0.0;
     int frames = 0;
 
     void FrameTick() override {
         ++frames;
-        if (frames == 1) first = Clock::now();
+        if (frames == 1) first = CpuSeconds();
         if (frames == 1 + kFramesPerRun) {
-            last = Clock::now();
+            last = CpuSeconds();
             platform::PushKey(27);
         }
     }
@@ -161,11 +167,11 @@ double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& 
     const Observer observer = BenchObserver();
     const SkyInstant when =
         MakeSkyInstant(UtInstant{kYear, kMonth, kDay, kHour, 0, 0}, observer, EphemerisModel::Classic);
-    const Clock::time_point start = Clock::now();
+    const double start = CpuSeconds();
     for (int i = 0; i < kFramesPerRun; ++i) {
         benchmark::DoNotOptimize(BareFrame(kind, c, edges, observer, when));
     }
-    return std::chrono::duration<double>(Clock::now() - start).count() / kFramesPerRun;
+    return (CpuSeconds() - start) / kFramesPerRun;
 }
 
 // The input work the loop does before every star (a mouse attached): the
@@ -177,13 +183,13 @@ double SecondsPerPoll(SkyViewKind kind) {
     loop.view = &view;
     constexpr int kPolls = 1000000;
     int leaves = 0;
-    const Clock::time_point start = Clock::now();
+    const double start = CpuSeconds();
     for (int i = 0; i < kPolls; ++i) {
-        ActOnInput(loop, PollInputCode(loop));
+        PollAndAct(loop);
         leaves += loop.leave;
     }
     benchmark::DoNotOptimize(leaves);
-    return std::chrono::duration<double>(Clock::now() - start).count() / kPolls;
+    return (CpuSeconds() - start) / kPolls;
 }
 
 void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
@@ -207,8 +213,7 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
         SimClock clock{UtInstant{kYear, kMonth, kDay, kHour, 0, 0}, kUpdateMinutes, 1,
                        EphemerisModel::Classic};
         RunSkyView(kind, Catalogues{c.stars, cometList}, BenchObserver(), clock, view);
-        const double seconds =
-            std::chrono::duration<double>(backend.last - backend.first).count() / kFramesPerRun;
+        const double seconds = (backend.last - backend.first) / kFramesPerRun;
         state.SetIterationTime(seconds);
         frameSeconds += seconds;
         bareSeconds += SecondsOfBareFrame(kind, c, start);

@@ -37,6 +37,15 @@ int KeyWaiting() {
     return QueueEmpty() ? 0 : 1;
 }
 
+bool InputPending() {
+    detail::TestBreak();
+    if (!QueueEmpty() || detail::mouseButtonsDown != 0) return true;
+    if (--pollCountdown > 0) return false;
+    pollCountdown = detail::kPollsPerPump;
+    detail::ActiveBackend().Pump(false);
+    return !QueueEmpty() || detail::mouseButtonsDown != 0;
+}
+
 int ReadKey() {
     detail::TestBreak();
     while (QueueEmpty()) {

@@ -17,6 +17,11 @@ constexpr int kScanIns = 82, kScanDel = 83, kScanF1 = 59, kScanF10 = 68;
 // backend work due) costs a few instructions and makes no backend call; the
 // backend is asked for events only every so many polls.
 int KeyWaiting();
+
+// Whether a key code is waiting or a mouse button is down: the one check a
+// polling loop makes before each step, reading keys and buttons only when it
+// is true. Counts as one poll, like KeyWaiting.
+bool InputPending();
 // Reads one key code without echo, waiting for one when none is queued
 // (with no backend installed nothing can arrive: it then returns 0).
 int ReadKey();

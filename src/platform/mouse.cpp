@@ -9,6 +9,8 @@
 
 namespace platform {
 
+int detail::mouseButtonsDown = 0;
+
 namespace {
 
 constexpr int kButtonCount = 3;
@@ -27,6 +29,8 @@ struct MouseDriver {
 };
 
 MouseDriver mouse;
+
+void ShareButtons() { detail::mouseButtonsDown = mouse.attached ? mouse.buttons : 0; }
 
 void Clamp() {
     mouse.x = std::clamp(mouse.x, mouse.minX, mouse.maxX);
@@ -127,7 +131,10 @@ void MousePosition(int& x, int& y) {
     }
 }
 
-void MouseAttach(bool present) { mouse.attached = present; }
+void MouseAttach(bool present) {
+    mouse.attached = present;
+    ShareButtons();
+}
 
 bool MouseAttached() { return mouse.attached; }
 
@@ -147,6 +154,7 @@ void MouseSetButtons(int bits) {
     bits &= 7;
     if (bits != mouse.buttons) mouse.buttonsRead = false;
     mouse.buttons = bits;
+    ShareButtons();
 }
 
 bool MouseButtonsRead() { return mouse.buttonsRead; }

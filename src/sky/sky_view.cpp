@@ -51,8 +51,6 @@ void Redraw(SkyViewLoop& loop) {
     FlushKeys();
 }
 
-void PollAndAct(SkyViewLoop& loop) { ActOnInput(loop, PollInputCode(loop)); }
-
 // The star pass: input before every displayed star; a redraw request or
 // leaving ends it at once.
 void PlotStars(SkyViewLoop& loop) {

@@ -4,6 +4,7 @@
 
 #include "astro/transforms.h"
 #include "frame/records.h"
+#include "platform/keyboard.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"
 #include "time/context.h"
@@ -57,6 +58,13 @@ void RequestRedraw(SkyViewLoop& loop);
 int PollInputCode(const SkyViewLoop& loop);
 // Acts on an input code (keys and button combinations).
 void ActOnInput(SkyViewLoop& loop, int code);
+// The loop's input step before every star and at the end of a frame: the
+// common case, nothing to read, costs one cheap check; code 0 asks nothing
+// of ActOnInput.
+inline void PollAndAct(SkyViewLoop& loop) {
+    if (!platform::InputPending()) return;
+    if (const int code = PollInputCode(loop); code != 0) ActOnInput(loop, code);
+}
 
 // Per-object steps: erase the previous symbol, draw the new one.
 void PlotSkyBodies(SkyViewLoop& loop);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/mouse.h"
 #include "recording_backend.h"
 
 namespace {
@@ -52,6 +53,37 @@ TEST_F(KeyboardTest, KeysBroughtInByAPumpAreSeenByThatPoll) {
     while (!KeyWaiting()) ++polls;
     EXPECT_EQ(backend.pumps, 1);
     EXPECT_LE(polls, 1000);
+    EXPECT_EQ(ReadKey(), 'k');
+}
+
+TEST_F(KeyboardTest, InputPendingSeesKeysButtonsAndWhatAPumpBringsIn) {
+    constexpr int polls = 10000;
+    for (int i = 0; i < polls; ++i) ASSERT_FALSE(InputPending());
+    EXPECT_GE(backend.pumps, polls / 1000);
+    EXPECT_LE(backend.pumps, polls / 16);
+
+    PushKey('a');
+    EXPECT_TRUE(InputPending());
+    EXPECT_EQ(ReadKey(), 'a');
+    EXPECT_FALSE(InputPending());
+
+    MouseAttach(true);
+    ASSERT_EQ(MouseReset(), 3);
+    MouseSetButtons(2);
+    EXPECT_TRUE(InputPending());
+    EXPECT_FALSE(MouseButtonsRead());  // looking is not reading
+    MouseAttach(false);
+    EXPECT_FALSE(InputPending());  // a detached mouse's buttons are nobody's input
+    MouseAttach(true);
+    MouseSetButtons(0);
+    MouseAttach(false);
+
+    backend.onPump = [] { PushKey('k'); };
+    const int pumpsBefore = backend.pumps;
+    int more = 1;
+    while (!InputPending()) ++more;
+    EXPECT_EQ(backend.pumps, pumpsBefore + 1);
+    EXPECT_LE(more, 1000);
     EXPECT_EQ(ReadKey(), 'k');
 }
 
