@@ -5,6 +5,8 @@
 
 #include "astro/astro.h"
 #include "astro/body_place.h"
+#include "astro/precise_places.h"
+#include "astro/precise_series.h"
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -34,6 +36,63 @@ void BM_SkyPositionsOfOneInstant(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SkyPositionsOfOneInstant);
+
+// The same in the precise model: the instant's context (precession-nutation,
+// the Earth, sidereal time), then each body's apparent topocentric place.
+void BM_PreciseSkyPositionsOfOneInstant(benchmark::State& state)
+{
+    static PreciseSeries series;
+    if (series.terms.empty() &&
+        LoadPreciseSeries(VELARA_SOURCE_DIR "/data/ephemeris", series) != kSeriesOk) {
+        state.SkipWithError("data/ephemeris cannot be loaded");
+        return;
+    }
+    const DayNumber day = ToDayNumber(1, 1, 1990, 18, 0, 0);
+    for (auto _ : state) {
+        const PreciseSky sky = MakePreciseSky(series, day, kLatitude, kLongitude);
+        double sum = 0.0;
+        for (BodyId body = kSun; body <= kMoon; ++body) {
+            if (body == kEarth) continue;
+            PrecisePlace place;
+            PrecisePlaceOfBody(series, sky, body, place);
+            double altitude, azimuth;
+            PreciseHorizontal(sky, place.rightAscension, place.declination, altitude, azimuth);
+            sum += altitude + azimuth;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_PreciseSkyPositionsOfOneInstant);
+
+// One catalogue object brought from 1980.0 to its place of date, against the
+// classic horizontal transform of the same object.
+void BM_PreciseStarPlace(benchmark::State& state)
+{
+    PreciseSky sky;
+    const DayNumber day = ToDayNumber(1, 1, 2026, 18, 0, 0);
+    static PreciseSeries series;
+    if (series.terms.empty()) LoadPreciseSeries(VELARA_SOURCE_DIR "/data/ephemeris", series);
+    sky = MakePreciseSky(series, day, kLatitude, kLongitude);
+    double p[3];
+    StarVector1980(6.75, -16.7, p);
+    for (auto _ : state) {
+        double ra, dec;
+        PreciseStarPlaceOfVector(sky, p, ra, dec);
+        benchmark::DoNotOptimize(ra + dec);
+    }
+}
+BENCHMARK(BM_PreciseStarPlace);
+
+void BM_ClassicStarHorizontal(benchmark::State& state)
+{
+    const DayNumber day = ToDayNumber(1, 1, 2026, 18, 0, 0);
+    for (auto _ : state) {
+        double altitude, azimuth;
+        EquatorialToHorizontal(6.75, -16.7, kLatitude, kLongitude, day, 18.0, altitude, azimuth);
+        benchmark::DoNotOptimize(altitude + azimuth);
+    }
+}
+BENCHMARK(BM_ClassicStarHorizontal);
 
 // Each report waits for a key after its pass: this backend answers Esc.
 class EscBackend : public platform::Backend {

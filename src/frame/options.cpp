@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "devices/devices.h"
 #include "frame/number_text.h"
@@ -131,9 +132,21 @@ int GetOption(OptionScanner& scanner, int argc, char* const argv[], const char* 
     return letter;
 }
 
-OptionsOutcome ApplyOptions(int argc, char* const argv[], StartOptions& options,
+OptionsOutcome ApplyOptions(int argc, char* const argvGiven[], StartOptions& options,
                             MenuParameters& settings)
 {
+    // The long option --precise is taken out first, so that the one-letter
+    // options and their messages see the words they always saw.
+    std::vector<char*> words;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argvGiven[i], kPreciseOption) == 0) {
+            options.ephemeris = EphemerisModel::Precise;
+            continue;
+        }
+        words.push_back(argvGiven[i]);
+    }
+    argc = static_cast<int>(words.size());
+    char* const* argv = words.data();
     OptionScanner scanner;
     int optionCount = 0;
     bool badOption = false;

@@ -22,6 +22,9 @@ struct OptionScanner {
 // lone "-", or at the end of a word after an invalid letter.
 int GetOption(OptionScanner& scanner, int argc, char* const argv[], const char* optionLetters);
 
+// The one long option: the precise model of the sky in place of the classic one.
+constexpr const char* kPreciseOption = "--precise";
+
 enum class OptionsOutcome {
     Accepted,   // every word was exactly one accepted option
     ShowUsage,  // an invalid option, several letters in one word, a stray word
@@ -29,7 +32,8 @@ enum class OptionsOutcome {
 };
 
 // Scans the words and applies each option to the records as it comes, in
-// order. Error messages go to the error stream. Integer arguments are read
+// order. A word "--precise" anywhere sets options.ephemeris to Precise and is
+// otherwise ignored. Error messages go to the error stream. Integer arguments are read
 // as 16-bit values, clamped to -32768..32767 before the checks.
 OptionsOutcome ApplyOptions(int argc, char* const argv[], StartOptions& options,
                             MenuParameters& settings);

@@ -6,6 +6,7 @@
 #include "devices/devices.h"
 #include "frame/data_places.h"
 #include "frame/displays.h"
+#include "frame/model_choice.h"
 #include "frame/options.h"
 #include "frame/records.h"
 #include "frame/settings_file.h"
@@ -26,6 +27,7 @@ void StartUp(int argc, char** argv, char** envp) {
 
     // The saved settings come before the options, so that an option wins.
     LoadMenuFile(1);
+    if (PreciseModelInEnvironment(envp)) startOptions.ephemeris = EphemerisModel::Precise;
     ParseOptions(argc, argv);
 
     if (DetectMouse() == -1) {
@@ -45,6 +47,9 @@ void StartUp(int argc, char** argv, char** envp) {
         LoadCatalogues(programState.cometFilePath.c_str(), programState.starFilePath.c_str(),
                        programState.starCount, startOptions.quickStart,
                        startOptions.magnitudeLimit, startOptions.maxStars);
+    if (startOptions.ephemeris == EphemerisModel::Precise &&
+        !StartPreciseModel(programState.programDirectory))
+        startOptions.ephemeris = EphemerisModel::Classic;
 
     CloseGraphics();
     platform::SetTextMode();

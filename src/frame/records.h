@@ -58,7 +58,8 @@ struct StartOptions {
     int useExpandedMemory = 1;  // 1, or -1 after Xe
     ForcedMode forcedGraphicsMode = ForcedMode::None;
     int reverseSubMenus = 1;
-    EphemerisModel ephemeris = EphemerisModel::Classic;  // the model of every display
+    EphemerisModel ephemeris = EphemerisModel::Classic;  // the model of every display: --precise or
+                                                         // VELARA_MODEL=precise ask for Precise
 };
 
 struct ProgramState {

@@ -42,6 +42,7 @@ struct SnapRequest {
     bool outline = false;               // constellation figures over a sky display
     std::optional<double> cutoffs[3];   // star brightness cutoffs (magnitudes)
     std::string dataDir;                // empty: VELARA, else the current directory
+    std::optional<bool> precise;        // --model; none: VELARA_MODEL, else classic
     bool csv = false;
     std::string output;                 // empty: VIEW.png, or the standard output for reports
     int sizeA = -1, sizeB = -1;         // size comparison objects 0..28 (-1: the settings')

@@ -34,6 +34,7 @@ constexpr const char* kUsage =
     "  --outline                   constellation figures over a sky display\n"
     "  --stars C1,C2,C3            star brightness cutoffs (magnitudes)\n"
     "  --data DIR                  data directory (default: $VELARA, else as velara finds it)\n"
+    "  --model classic|precise     the sky's model (default: $VELARA_MODEL, else classic)\n"
     "  --csv                       reports: CSV, one row per body, numbers unrounded\n"
     "  -o FILE                     output (default: VIEW.png; reports: standard output)\n"
     "\n"
@@ -263,6 +264,15 @@ bool ApplyValue(const std::string& option, const std::string& value, SnapRequest
             return false;
         }
         for (int i = 0; i < 3; ++i) r.cutoffs[i] = c[i];
+    } else if (option == "--model") {
+        if (value == "classic") {
+            r.precise = false;
+        } else if (value == "precise") {
+            r.precise = true;
+        } else {
+            why = "wants classic or precise";
+            return false;
+        }
     } else if (option == "--data") {
         if (value.empty()) {
             why = "wants a directory";
@@ -282,7 +292,7 @@ bool ApplyValue(const std::string& option, const std::string& value, SnapRequest
 bool TakesValue(const std::string& option) {
     static constexpr const char* kWithValue[] = {"--at",   "--lat",  "--lon",   "--tz",    "--dst",
                                                  "--mode", "--view-dir", "--angle", "--map", "--trails",
-                                                 "--step", "--stars", "--data", "-o"};
+                                                 "--step", "--stars", "--data", "--model", "-o"};
     for (const char* name : kWithValue) {
         if (option == name) return true;
     }

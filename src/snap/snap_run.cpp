@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "astro/precise_model.h"
 #include "catalog/constellations.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/data_places.h"
 #include "frame/displays.h"
+#include "frame/model_choice.h"
 #include "frame/program.h"
 #include "frame/records.h"
 #include "frame/settings_file.h"
@@ -253,6 +255,14 @@ int RunSnap(const SnapRequest& request) {
     }
 
     ApplyStartOptions(request);
+    startOptions.ephemeris = request.precise.value_or(PreciseModelInEnvironment(environ))
+                                 ? EphemerisModel::Precise
+                                 : EphemerisModel::Classic;
+    if (startOptions.ephemeris == EphemerisModel::Precise) {
+        const int status = LoadPreciseModel(directory + "ephemeris");
+        if (status != kSeriesOk)
+            return Fail(kSnapFailed, directory + "ephemeris " + PreciseSeriesStatusText(status));
+    }
     MenuParameters& m = menuParameters;
     if (FetchMenuFile(programState.menuSavePath, m) == kMenuFileShort)
         return Fail(kSnapFailed, programState.menuSavePath + " has fewer than 30 lines");

@@ -3,6 +3,7 @@
 #include "catalog/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
+#include "frame/model_choice.h"
 #include "frame/records.h"
 #include "frame/version.h"
 #include "platform/keyboard.h"
@@ -54,6 +55,9 @@ void ShowProgramInfo()
         WriteAt(2, 14, "Dimmest Star Loaded   :%+1.2f", dimmestMagnitude);
     else
         WriteAt(2, 14, "Dimmest Star Loaded   :Nothing Loaded");
+    // The classic window is kept as it was; the line shows only for the precise model.
+    if (startOptions.ephemeris == EphemerisModel::Precise)
+        WriteAt(2, 15, "Sky Model             :%s", PreciseModelName());
     WriteAt(2, 16, "           Press ESC to Exit");
     while (ReadEditKey() != platform::kKeyEsc) {
     }

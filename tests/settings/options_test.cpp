@@ -46,6 +46,7 @@ TEST(ApplyOptions, CommandLinesGiveTheirOutcomeMessageAndEffect)
     const Case cases[] = {
         {{}, O::Accepted, "", [](const OptionsRun& r) {
              return r.options.dstCorrection == 1 && r.options.maxStars == 32767 &&
+                    r.options.ephemeris == EphemerisModel::Classic &&
                     r.options.forcedGraphicsMode == ForcedMode::None &&
                     r.settings.menuBackground == 1;
          }},
@@ -113,6 +114,14 @@ TEST(ApplyOptions, CommandLinesGiveTheirOutcomeMessageAndEffect)
              return r.options.useExtendedMemory == -1 && r.options.useExpandedMemory == 1;
          }},
         {{"-Xq"}, O::Fatal, "Only 'e' or 'x' valid with -X#\n", nullptr},
+        // The long option stands anywhere among the one-letter ones.
+        {{"--precise"}, O::Accepted, "", [](const OptionsRun& r) { return r.options.ephemeris == EphemerisModel::Precise; }},
+        {{"-n", "--precise", "-v"}, O::Accepted, "", [](const OptionsRun& r) {
+             return r.options.ephemeris == EphemerisModel::Precise && r.options.dstCorrection == 0 &&
+                    r.options.forcedGraphicsMode == ForcedMode::Vga;
+         }},
+        {{"--precise", "-C7"}, O::Fatal, " \nMenu Background Color must be between 0 and 6\n\n", nullptr},
+        {{"--precis"}, O::ShowUsage, "", [](const OptionsRun& r) { return r.options.ephemeris == EphemerisModel::Classic; }},
     };
     for (const Case& c : cases) {
         std::string line;

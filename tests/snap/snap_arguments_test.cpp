@@ -2,6 +2,7 @@
 // one-line reasons for refusing a command line.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,21 @@ TEST(SnapArguments, SizesTakeNumbersOrNames) {
     }
 }
 
+TEST(SnapArguments, ModelIsClassicOrPreciseElseUnset) {
+    const struct {
+        std::vector<const char*> words;
+        std::optional<bool> precise;
+    } cases[] = {{{"positions"}, std::nullopt},
+                 {{"positions", "--model", "precise"}, true},
+                 {{"horizon", "--model=classic"}, false}};
+    for (const auto& c : cases) {
+        SnapRequest r;
+        std::string error;
+        ASSERT_EQ(Parse(c.words, r, error), kSnapOk) << error;
+        EXPECT_EQ(r.precise, c.precise);
+    }
+}
+
 TEST(SnapArguments, SecondsOfTheInstantAreOptional) {
     SnapRequest r;
     std::string error;
@@ -135,6 +151,7 @@ TEST(SnapArguments, RefusedCommandLinesSayWhyInOneLine) {
         {{"horizon", "--step", "weeks"}, "wants MODE[:RATE]"},
         {{"horizon", "--step", "9"}, "wants MODE[:RATE]"},
         {{"horizon", "--stars", "1,2"}, "three magnitudes"},
+        {{"horizon", "--model", "exact"}, "--model exact: wants classic or precise"},
         {{"horizon", "--utc=1"}, "--utc takes no value"},
         {{"sizes", "3:29"}, "two objects 0..28"},
         {{"sizes", "Earth"}, "wants A:B"},
