@@ -1,6 +1,12 @@
 #include "astro/precise_model.h"
 
+#include <cmath>
+
+#include "astro/planets.h"
+
 namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
 
 PreciseSeries loadedSeries;
 bool loaded = false;
@@ -12,6 +18,27 @@ struct SkyCache {
     PreciseSky sky;
 };
 SkyCache skyCache;
+SkyCache geocentricCache;
+
+// The classic laws: planets 5 log10(r D / (A sqrt f)) - 26.7, less 0.8 beyond
+// the Earth; the Moon 2.0 - 14.73 f; comets 5 + 5 log10 D + 10.55 log10 r.
+double PlanetMagnitude(BodyId body, double fromSun, double fromEarth, double phaseAngle) {
+    const double f = (1.0 + std::cos(phaseAngle * kDegToRad)) / 2.0;
+    if (f <= 0.0) return 99.9;
+    double m = 5.0 * std::log10(fromSun * fromEarth / (PlanetMagnitudeFactors[body] * std::sqrt(f))) -
+               26.7;
+    if (body > kEarth) m -= 0.8;
+    return m;
+}
+
+// The Moon's phase as the classic model gives it: Sun minus Moon longitude.
+double SunMinusMoon(const PreciseSeries& series, const PreciseSky& sky) {
+    PrecisePlace sun, moon;
+    PrecisePlaceOfBody(series, sky, kSun, sun);
+    PrecisePlaceOfBody(series, sky, kMoon, moon);
+    const double d = std::fmod(sun.longitude - moon.longitude, 360.0);
+    return d < 0.0 ? d + 360.0 : d;
+}
 
 }  // namespace
 
@@ -19,6 +46,7 @@ int LoadPreciseModel(const std::string& path) {
     const int status = LoadPreciseSeries(path.c_str(), loadedSeries);
     loaded = status == kSeriesOk;
     skyCache.valid = false;
+    geocentricCache.valid = false;
     return status;
 }
 
@@ -34,6 +62,91 @@ const PreciseSky& PreciseSkyFor(DayNumber day, double latitude, double longitude
         skyCache.valid = true;
     }
     return skyCache.sky;
+}
+
+const PreciseSky& PreciseGeocentricSkyFor(DayNumber day) {
+    if (!geocentricCache.valid || geocentricCache.day != day) {
+        geocentricCache.sky = MakePreciseSky(loadedSeries, day, 0.0, 0.0);
+        for (double& x : geocentricCache.sky.observer) x = 0.0;
+        geocentricCache.day = day;
+        geocentricCache.valid = true;
+    }
+    return geocentricCache.sky;
+}
+
+bool PreciseFactsOfBody(BodyId body, DayNumber day, double latitude, double longitude,
+                        PreciseBodyFacts& facts) {
+    facts = PreciseBodyFacts{};
+    if (!loaded) return false;
+    PrecisePlace p;
+    if (!PrecisePlaceOfBody(loadedSeries, PreciseSkyFor(day, latitude, longitude), body, p))
+        return false;
+    facts.rightAscension = p.rightAscension;
+    facts.declination = p.declination;
+    facts.longitude = p.longitude;
+    facts.latitude = p.latitude;
+    facts.height = body == kSun || body == kMoon ? 0.0 : p.height;
+    if (body == kSun) {
+        facts.phase = 180.0;
+    } else if (body == kMoon) {
+        // The phase is the Earth's-centre one, as new and full Moon are.
+        facts.phase = SunMinusMoon(loadedSeries, PreciseGeocentricSkyFor(day));
+    } else {
+        facts.phase = p.phaseAngle;
+    }
+    return true;
+}
+
+bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, double latitude,
+                         double longitude, PreciseBodyFacts& facts) {
+    facts = PreciseBodyFacts{};
+    if (!loaded) return false;
+    PrecisePlace p;
+    if (!PrecisePlaceOfComet(loadedSeries, PreciseSkyFor(day, latitude, longitude), comet, p))
+        return false;
+    facts.rightAscension = p.rightAscension;
+    facts.declination = p.declination;
+    facts.longitude = p.longitude;
+    facts.latitude = p.latitude;
+    facts.phase = p.phaseAngle;
+    return true;
+}
+
+bool PreciseFiguresOfBody(BodyId body, DayNumber day, PreciseBodyFigures& figures) {
+    figures = PreciseBodyFigures{};
+    if (!loaded) return false;
+    const PreciseSky& sky = PreciseGeocentricSkyFor(day);
+    if (body == kEarth) {
+        figures.fromSun = sky.sunDistance;
+        figures.magnitude = 999.0;
+        return true;
+    }
+    if (body == kMoon) {
+        const double f = (1.0 - std::cos(SunMinusMoon(loadedSeries, sky) * kDegToRad)) / 2.0;
+        figures.magnitude = 2.0 - 14.73 * f;
+        return true;
+    }
+    PrecisePlace p;
+    if (!PrecisePlaceOfBody(loadedSeries, sky, body, p)) return false;
+    figures.fromEarth = p.fromEarth;
+    if (body == kSun) {
+        figures.magnitude = -26.74;
+        return true;
+    }
+    figures.fromSun = p.fromSun;
+    figures.magnitude = PlanetMagnitude(body, p.fromSun, p.fromEarth, p.phaseAngle);
+    return true;
+}
+
+bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyFigures& figures) {
+    figures = PreciseBodyFigures{};
+    if (!loaded) return false;
+    PrecisePlace p;
+    if (!PrecisePlaceOfComet(loadedSeries, PreciseGeocentricSkyFor(day), comet, p)) return false;
+    figures.fromSun = p.fromSun;
+    figures.fromEarth = p.fromEarth;
+    figures.magnitude = 5.0 + 5.0 * std::log10(p.fromEarth) + 10.55 * std::log10(p.fromSun);
+    return true;
 }
 
 const char* PreciseSeriesStatusText(int status) {

@@ -22,5 +22,37 @@ const PreciseSeries* PreciseModelSeries();
 //   returned: the context; valid until the next call; needs loaded series
 const PreciseSky& PreciseSkyFor(DayNumber day, double latitude, double longitude);
 
+// The context of an instant seen from the Earth's centre (for distances and
+// magnitudes, which the classic model gives geocentric), cached likewise.
+const PreciseSky& PreciseGeocentricSkyFor(DayNumber day);
+
+// What the displays and reports read of a body, in the precise model, in the
+// shape the classic model gives it.
+struct PreciseBodyFacts {
+    double rightAscension = 0.0;  // hours, [0, 24), apparent topocentric of date
+    double declination = 0.0;     // degrees
+    double longitude = 0.0;       // ecliptic longitude of date (degrees)
+    double latitude = 0.0;        // ecliptic latitude of date (degrees)
+    double phase = 0.0;           // phase angle q (degrees); the Moon: Sun minus Moon
+                                  // longitude (0..360, 180 full); the Sun: 180
+    double height = 0.0;          // heliocentric height above the ecliptic of date (AU)
+};
+struct PreciseBodyFigures {
+    double fromSun = 0.0;    // AU (0 for the Sun; the Moon: 0, as in the classic model)
+    double fromEarth = 0.0;  // AU, from the Earth's centre
+    double magnitude = 0.0;  // the classic magnitude laws on these distances and phases
+};
+
+// Place of the Sun, the Moon or a planet (BodyId 0..10 but 3) for an observer.
+//   returned: false when no series is loaded or the body has no place
+bool PreciseFactsOfBody(BodyId body, DayNumber day, double latitude, double longitude,
+                        PreciseBodyFacts& facts);
+// Place of a comet for an observer (its height is 0, as in the classic model).
+bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, double latitude,
+                         double longitude, PreciseBodyFacts& facts);
+// Distances and magnitude of a body (BodyId 0..10) or a comet.
+bool PreciseFiguresOfBody(BodyId body, DayNumber day, PreciseBodyFigures& figures);
+bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyFigures& figures);
+
 // A one-line text for a status, for the start-up message.
 const char* PreciseSeriesStatusText(int status);

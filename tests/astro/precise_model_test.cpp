@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/precise_model.h"
 #include "astro/precise_places.h"
 #include "astro/precise_rise_set.h"
 #include "astro/precise_series.h"
@@ -220,6 +221,47 @@ TEST(PreciseSeriesFile, DecodesTheBundledFileAndRejectsDamage) {
     }
     PreciseSeries missing;
     EXPECT_EQ(LoadPreciseSeries(VELARA_SOURCE_DIR "/no/such/file", missing), kSeriesUnreadable);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's view of the precise model: the classic shapes of phase and
+// distance, from the loaded series.
+TEST(PreciseModelFacts, MoonPhaseAndEarthDistanceAtKnownInstants) {
+    ASSERT_EQ(LoadPreciseModel(VELARA_SOURCE_DIR "/data/ephemeris"), kSeriesOk);
+    struct Case {
+        const char* what;
+        int year, month, day, hour, minute;
+        double moonPhase;   // Sun minus Moon longitude (degrees), -1: not checked
+        double earthToSun;  // AU, -1: not checked
+    };
+    // Published instants: new Moon 2026 Jan 18 19:52 UT, full Moon 2026 Mar 3
+    // 11:38 UT, perihelion 2026 Jan 3 17:15 UT (0.983301 AU), aphelion 2026
+    // Jul 6 17:31 UT (152,087,738 km).
+    const Case cases[] = {
+        {"new Moon", 2026, 1, 18, 19, 52, 0.0, -1.0},
+        {"full Moon", 2026, 3, 3, 11, 38, 180.0, -1.0},
+        {"perihelion", 2026, 1, 3, 17, 15, -1.0, 0.983301},
+        {"aphelion", 2026, 7, 6, 17, 31, -1.0, 152087738.0 / 149597870.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DayNumber day = ToDayNumber(c.month, c.day, c.year, c.hour, c.minute, 0);
+        if (c.moonPhase >= 0.0) {
+            PreciseBodyFacts moon;
+            ASSERT_TRUE(PreciseFactsOfBody(kMoon, day, 45.0, 93.0, moon));
+            // Within 0.02 degree: about two minutes of the Moon's motion from the Sun.
+            EXPECT_NEAR(std::remainder(moon.phase - c.moonPhase, 360.0), 0.0, 0.02);
+        }
+        if (c.earthToSun > 0.0) {
+            PreciseBodyFigures earth;
+            ASSERT_TRUE(PreciseFiguresOfBody(kEarth, day, earth));
+            EXPECT_NEAR(earth.fromSun, c.earthToSun, 2e-6);
+            EXPECT_EQ(earth.magnitude, 999.0);
+        }
+    }
 }
 
 }  // namespace
