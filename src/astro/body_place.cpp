@@ -1,7 +1,10 @@
 #include "astro/body_place.h"
 
+#include <cmath>
+
 #include "astro/comets.h"
 #include "astro/planets.h"
+#include "astro/precise_model.h"
 #include "astro/sidereal.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
@@ -33,6 +36,22 @@ BodyPlace ClassicPlaceOfComet(const CometRecord& comet, DayNumber day) {
     return place;
 }
 
+// The precise model answers when it was chosen and its series are loaded.
+bool Precise(const SkyInstant& when) {
+    return when.model == EphemerisModel::Precise && PreciseModelSeries() != nullptr;
+}
+
+BodyPlace PlaceFromFacts(const PreciseBodyFacts& facts) {
+    BodyPlace place;
+    place.rightAscension = facts.rightAscension;
+    place.declination = facts.declination;
+    place.longitude = facts.longitude;
+    place.latitude = facts.latitude;
+    place.phase = facts.phase;
+    place.height = facts.height;
+    return place;
+}
+
 }  // namespace
 
 SkyInstant MakeSkyInstant(DayNumber day, double utHours, const Observer& observer,
@@ -43,6 +62,11 @@ SkyInstant MakeSkyInstant(DayNumber day, double utHours, const Observer& observe
     when.localSidereal =
         LocalSiderealTime(GreenwichSiderealTime(utHours, day), observer.longitude);
     when.model = model;
+    // The precise model's apparent sidereal time, so that its places of date
+    // turn to the horizon with the Earth's true rotation.
+    if (Precise(when))
+        when.localSidereal =
+            PreciseSkyFor(day, observer.latitude, observer.longitude).apparentSidereal;
     return when;
 }
 
@@ -50,23 +74,90 @@ SkyInstant MakeSkyInstant(const UtInstant& at, const Observer& observer, Ephemer
     return MakeSkyInstant(DayNumberOf(at), UtHoursOf(at), observer, model);
 }
 
-// The precise model has no implementation linked yet, so both values give
-// the classic places; its branch goes in these four functions.
-BodyPlace PlaceOfBody(BodyId body, const SkyInstant& when, const Observer&) {
+BodyPlace PlaceOfBody(BodyId body, const SkyInstant& when, const Observer& observer) {
+    PreciseBodyFacts facts;
+    if (Precise(when) &&
+        PreciseFactsOfBody(body, when.day, observer.latitude, observer.longitude, facts))
+        return PlaceFromFacts(facts);
     return ClassicPlaceOfBody(body, when.day);
 }
 
-BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const Observer&) {
+BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const Observer& observer) {
+    if (Precise(when)) {
+        // An orbit that cannot be solved has no place: it is put below the
+        // south pole, where no display shows it.
+        PreciseBodyFacts facts;
+        if (PreciseFactsOfComet(comet, when.day, observer.latitude, observer.longitude, facts))
+            return PlaceFromFacts(facts);
+        BodyPlace nowhere;
+        nowhere.declination = -90.0;
+        return nowhere;
+    }
     return ClassicPlaceOfComet(comet, when.day);
+}
+
+void PlaceOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
+                        const Observer& observer, double& ra, double& dec) {
+    if (Precise(when)) {
+        PreciseStarPlace(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra1980,
+                         dec1980, ra, dec);
+        return;
+    }
+    ra = ra1980;
+    dec = dec1980;
+}
+
+void HorizontalOfPlace(double ra, double dec, const SkyInstant& when, const Observer& observer,
+                       double& altitude, double& azimuth) {
+    if (!Precise(when)) {
+        EquatorialToHorizontal(ra, dec, observer.latitude, observer.longitude, when.day,
+                               when.utHours, altitude, azimuth);
+        return;
+    }
+    HorizontalFrame frame =
+        MakeHorizontalFrame(observer.latitude, observer.longitude, when.day, when.utHours);
+    frame.localSidereal = when.localSidereal;
+    EquatorialToHorizontal(frame, ra, dec, altitude, azimuth);
+}
+
+void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
+                       const Observer& observer, double& ra, double& dec) {
+    HorizontalToEquatorial(altitude, azimuth, observer.latitude, observer.longitude, when.day,
+                           when.utHours, ra, dec);
+    if (!Precise(when)) return;
+    // The classic inverse turns by the classic sidereal time: turn the
+    // result on by the difference to the model's.
+    const double classic =
+        LocalSiderealTime(GreenwichSiderealTime(when.utHours, when.day), observer.longitude);
+    ra = std::fmod(ra + (when.localSidereal - classic) + 48.0, 24.0);
+}
+
+void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,
+                          const Observer& observer, double& ra1980, double& dec1980) {
+    if (Precise(when)) {
+        PreciseStarPlaceTo1980(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra,
+                               dec, ra1980, dec1980);
+        return;
+    }
+    ra1980 = ra;
+    dec1980 = dec;
 }
 
 BodyFigures DistancesOfBody(BodyId body, const SkyInstant& when) {
     BodyFigures figures;
+    PreciseBodyFigures precise;
+    if (Precise(when) && PreciseFiguresOfBody(body, when.day, precise)) {
+        figures.fromSun = precise.fromSun;
+        figures.fromEarth = precise.fromEarth;
+        return figures;
+    }
     if (body != kMoon) BodyDistances(body, when.day, figures.fromSun, figures.fromEarth);
     return figures;
 }
 
 double MagnitudeOfBody(BodyId body, const SkyInstant& when) {
+    PreciseBodyFigures precise;
+    if (Precise(when) && PreciseFiguresOfBody(body, when.day, precise)) return precise.magnitude;
     return VisualMagnitude(body, when.day);
 }
 
@@ -78,6 +169,13 @@ BodyFigures FiguresOfBody(BodyId body, const SkyInstant& when) {
 
 BodyFigures FiguresOfComet(const CometRecord& comet, const SkyInstant& when) {
     BodyFigures figures;
+    PreciseBodyFigures precise;
+    if (Precise(when) && PreciseFiguresOfComet(comet, when.day, precise)) {
+        figures.fromSun = precise.fromSun;
+        figures.fromEarth = precise.fromEarth;
+        figures.magnitude = precise.magnitude;
+        return figures;
+    }
     CometDistances(comet, when.day, figures.fromSun, figures.fromEarth);
     figures.magnitude = CometMagnitude(comet, when.day);
     return figures;

@@ -48,6 +48,28 @@ BodyPlace PlaceOfBody(BodyId body, const SkyInstant& when, const Observer& obser
 // Place of a comet (its phase is q, its height 0).
 BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const Observer& observer);
 
+// Place of a catalogue object kept at its 1980.0 place: that place in the
+// classic model; its apparent place of date in the precise model.
+//   given:    ra1980 (hours), dec1980 (degrees), when, observer
+//   returned: ra (hours), dec (degrees)
+void PlaceOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
+                        const Observer& observer, double& ra, double& dec);
+// Altitude and azimuth of a place for the observer at the instant, turned by
+// the instant's sidereal time (the classic one, or the precise model's
+// apparent one): the classic numbers of EquatorialToHorizontal in the
+// classic model.
+//   given:    ra (hours), dec (degrees), when, observer
+//   returned: altitude (degrees), azimuth (degrees from north through east)
+void HorizontalOfPlace(double ra, double dec, const SkyInstant& when, const Observer& observer,
+                       double& altitude, double& azimuth);
+// The inverse, for a point picked on a horizon display.
+void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
+                       const Observer& observer, double& ra, double& dec);
+
+// The inverse: the 1980.0 place whose place under the model is (ra, dec).
+void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,
+                          const Observer& observer, double& ra1980, double& dec1980);
+
 // Distances and magnitude of the Sun, the Earth or a planet (BodyId 0..9),
 // or the Moon's magnitude (its distances are left 0).
 BodyFigures FiguresOfBody(BodyId body, const SkyInstant& when);

@@ -149,6 +149,16 @@ bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyF
     return true;
 }
 
+bool PreciseRiseSetOfBody(BodyId body, DayNumber start, double latitude, double longitude,
+                          PreciseRiseSet& times) {
+    times = PreciseRiseSet{};
+    if (!loaded) return false;
+    RiseSetTarget target;
+    target.body = body;
+    times = PreciseRiseSetTimes(loadedSeries, target, start, latitude, longitude);
+    return true;
+}
+
 const char* PreciseSeriesStatusText(int status) {
     switch (status) {
         case kSeriesOk: return "loaded";

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "astro/precise_places.h"
+#include "astro/precise_rise_set.h"
 #include "astro/precise_series.h"
 
 // Loads the series file for the program.
@@ -53,6 +54,12 @@ bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, double latitud
 // Distances and magnitude of a body (BodyId 0..10) or a comet.
 bool PreciseFiguresOfBody(BodyId body, DayNumber day, PreciseBodyFigures& figures);
 bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyFigures& figures);
+
+// Rising and setting of a body in the 24 hours from a UT instant.
+//   given:    body (BodyId 0..10 but 3), start (DayNumber UT), latitude, longitude
+//   returned: false when no series is loaded
+bool PreciseRiseSetOfBody(BodyId body, DayNumber start, double latitude, double longitude,
+                          PreciseRiseSet& times);
 
 // A one-line text for a status, for the start-up message.
 const char* PreciseSeriesStatusText(int status);

@@ -345,6 +345,22 @@ void PreciseStarPlaceOfVector(const PreciseSky& sky, const double p[3], double& 
     dec = std::atan2(z, std::sqrt(x * x + y * y)) * kRadToDeg;
 }
 
+void PreciseStarPlaceTo1980(const PreciseSky& sky, double ra, double dec, double& ra1980,
+                            double& dec1980) {
+    double q[3], p[3];
+    StarVector1980(ra, dec, q);
+    Trxp(sky.starMatrix, q, p);
+    // Aberration undone to first order, which leaves errors of order v^2.
+    const double* v = sky.velocity1980;
+    const double pv = p[0] * v[0] + p[1] * v[1] + p[2] * v[2];
+    const double r[3] = {p[0] - v[0] + pv * p[0], p[1] - v[1] + pv * p[1], p[2] - v[2] + pv * p[2]};
+    double lon, lat;
+    C2s(r, lon, lat);
+    ra1980 = lon * kRadToDeg / 15.0;
+    if (ra1980 >= 24.0) ra1980 -= 24.0;
+    dec1980 = lat * kRadToDeg;
+}
+
 void PreciseStarPlace(const PreciseSky& sky, double ra1980, double dec1980, double& ra,
                       double& dec) {
     double p[3];

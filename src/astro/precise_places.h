@@ -88,6 +88,11 @@ void StarVector1980(double ra1980, double dec1980, double p[3]);
 // The same as PreciseStarPlace from a kept unit vector.
 void PreciseStarPlaceOfVector(const PreciseSky& sky, const double p[3], double& ra, double& dec);
 
+// The inverse of PreciseStarPlace: the 1980.0 place whose apparent place of
+// date is (ra, dec), to a few milliarcseconds.
+void PreciseStarPlaceTo1980(const PreciseSky& sky, double ra, double dec, double& ra1980,
+                            double& dec1980);
+
 // Altitude and azimuth of a place of date for the sky's observer.
 //   returned: altitude (degrees), azimuth (degrees from north through east)
 void PreciseHorizontal(const PreciseSky& sky, double ra, double dec, double& altitude,

@@ -213,8 +213,8 @@ bool CheckShown(const Catalogues& catalogues, const ViewSettings& view, const Fo
 void PlaceOf(const Found& found, const SkyInstant& when, const Observer& observer, double& ra,
              double& dec) {
     if (found.body == kStarBright) {
-        ra = found.record.rightAscension;
-        dec = found.record.declination;
+        PlaceOfFixedObject(found.record.rightAscension, found.record.declination, when, observer,
+                           ra, dec);
         return;
     }
     const BodyPlace place = found.comet != nullptr
@@ -368,8 +368,7 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
     PlaceOf(found, when, observer, ra, dec);
     const bool horizontal = kind == 0 || kind == 1;
     if (horizontal) {
-        EquatorialToHorizontal(ra, dec, observer.latitude, observer.longitude, when.day,
-                               when.utHours, alt, az);
+        HorizontalOfPlace(ra, dec, when, observer, alt, az);
     }
 
     bool adjusted = false;

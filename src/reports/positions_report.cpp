@@ -28,8 +28,7 @@ void WritePositionsTable(const int showBody[kBodySlots], const SkyInstant& when,
         PrintDegreesMinutes(dec);
         platform::ConsoleWrite("        ");
         double altitude, azimuth;
-        EquatorialToHorizontal(ra, dec, observer.latitude, observer.longitude, when.day,
-                               when.utHours, altitude, azimuth);
+        HorizontalOfPlace(ra, dec, when, observer, altitude, azimuth);
         platform::ConsolePrintf("  %6.2lf%c           %6.2lf%c\n\r", altitude, kDegreeSign,
                                 azimuth, kDegreeSign);
     }

@@ -1,6 +1,7 @@
 // Display 8: phase, magnitude, rising and setting in civil time, up now, time up.
 #include "astro/angles.h"
 #include "astro/body_place.h"
+#include "astro/precise_model.h"
 #include "astro/rise_set.h"
 #include "platform/console.h"
 #include "reports/report_header.h"
@@ -50,6 +51,47 @@ void RefineEvent(BodyId body, const CivilDay& civil, double estimate, const Obse
                  at, rise, set);
 }
 
+// Up now and for how long, from rising r and setting s (civil hours).
+void FinishRow(double r, double s, double now, RiseSetRow& row)
+{
+    row.rise = r;
+    row.set = s;
+    if (s > r) {
+        row.up = r < now && now < s;
+    } else if (r > s) {
+        row.up = now > r || now < s;
+    }
+    row.total = s > r ? s - r : 24.0 - r + s;
+}
+
+// The precise model: the first rising and setting of the civil day, found by
+// search on its places (the standard altitudes include the Sun's and the
+// Moon's discs); an event the day lacks is taken from the next day.
+bool PreciseRiseSetRow(BodyId body, const CivilDay& civil, const Observer& observer,
+                       RiseSetRow& row)
+{
+    const double offset =
+        observer.timeZone - IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year);
+    const DayNumber start = ToDayNumber(civil.month, civil.day, civil.year, 0, 0, 0) + offset / 24.0;
+    PreciseRiseSet today, tomorrow;
+    if (!PreciseRiseSetOfBody(body, start, observer.latitude, observer.longitude, today))
+        return false;
+    if (!today.hasRise && !today.hasSet) {
+        row.always = today.alwaysUp ? 1 : -1;
+        if (today.alwaysUp) {
+            row.up = 1;
+            row.total = 24.0;
+        }
+        return true;
+    }
+    if (!today.hasRise || !today.hasSet)
+        PreciseRiseSetOfBody(body, start + 1.0, observer.latitude, observer.longitude, tomorrow);
+    const double r = today.hasRise ? today.rise : tomorrow.rise;
+    const double s = today.hasSet ? today.set : tomorrow.set;
+    FinishRow(r, s, civil.now, row);
+    return true;
+}
+
 // The numbers of a row: the position at the instant, rising and setting
 // each refined once, whether up now and for how long.
 RiseSetRow ComputeRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay& civil,
@@ -59,6 +101,8 @@ RiseSetRow ComputeRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay
     BodyPlace place = PlaceOfBody(body, when, observer);
     row.phase = place.phase;
     row.magnitude = MagnitudeOfBody(body, when);
+    if (when.model == EphemerisModel::Precise && PreciseRiseSetRow(body, civil, observer, row))
+        return row;
 
     const double latitude = observer.latitude, longitude = observer.longitude;
     double rise, set;
@@ -87,15 +131,7 @@ RiseSetRow ComputeRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay
     if (body == kSun) s += kSunRadiusHours;
     s = ReduceModulo(s + 2400.0, 24.0);
 
-    const double now = civil.now;
-    row.rise = r;
-    row.set = s;
-    if (s > r) {
-        row.up = r < now && now < s;
-    } else if (r > s) {
-        row.up = now > r || now < s;
-    }
-    row.total = s > r ? s - r : 24.0 - r + s;
+    FinishRow(r, s, civil.now, row);
     return row;
 }
 

@@ -83,8 +83,8 @@ bool PointerPosition(const PickMode& m, int x, int y, PickedObject& p) {
                                : UnprojectZenith(x, y, p.altitude, p.azimuth);
         if (status != 0) return false;
         const PickContext& c = *m.context;
-        HorizontalToEquatorial(p.altitude, p.azimuth, c.observer.latitude, c.observer.longitude,
-                               c.when.day, c.when.utHours, p.rightAscension, p.declination);
+        PlaceOfHorizontal(p.altitude, p.azimuth, c.when, c.observer, p.rightAscension,
+                          p.declination);
         return true;
     }
     case kSkyMapView:
@@ -161,7 +161,10 @@ void Select(PickMode& m) {
     BodyId body = -1;
     CometRecord* comet = nullptr;
     if (SkyKind(m)) {
-        star = NearestStarInSky(c.catalogues, pointRa, pointDec, ds);
+        // The catalogue keeps 1980.0 places: search there for the point.
+        double starRa, starDec;
+        FixedObjectPlace1980(pointRa, pointDec, c.when, c.observer, starRa, starDec);
+        star = NearestStarInSky(c.catalogues, starRa, starDec, ds);
         body = NearestBodyInSky(c.view.showBody, c.when, c.observer, pointRa, pointDec, db,
                                 m.result);
         if (c.view.showComets) {
@@ -207,13 +210,12 @@ void Select(PickMode& m) {
     } else {
         p.what = PickedKind::Star;
         p.star = star;
-        p.rightAscension = star->rightAscension;
-        p.declination = star->declination;
+        PlaceOfFixedObject(star->rightAscension, star->declination, c.when, c.observer,
+                           p.rightAscension, p.declination);
     }
     if (m.kind == kHorizonView || m.kind == kZenithView) {
-        EquatorialToHorizontal(p.rightAscension, p.declination, c.observer.latitude,
-                               c.observer.longitude, c.when.day, c.when.utHours, p.altitude,
-                               p.azimuth);
+        HorizontalOfPlace(p.rightAscension, p.declination, c.when, c.observer, p.altitude,
+                          p.azimuth);
     }
     MarkChosen(m, p);
     ShowInfoPanel(p);

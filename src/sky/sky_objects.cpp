@@ -58,8 +58,8 @@ void PlotSkyBodies(SkyViewLoop& loop) {
 }
 
 void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
-    const double ra = star.rightAscension;
-    const double dec = star.declination;
+    double ra, dec;
+    PlaceOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer, ra, dec);
     double alt = 0.0, az = 0.0;
     if (NeedsHorizontal(loop)) {
         // Never above the horizon at this latitude: no coordinate work at all.

@@ -124,6 +124,9 @@ void ComputeFrameTime(SkyViewLoop& loop, bool readClock) {
                      loop.localHour);
     loop.horizontal = MakeHorizontalFrame(loop.observer.latitude, loop.observer.longitude,
                                           loop.when.day, loop.when.utHours);
+    // The instant's own sidereal time: the same number in the classic model,
+    // the apparent one in the precise model.
+    loop.horizontal.localSidereal = loop.when.localSidereal;
     loop.shownHours = siderealShown ? -loop.horizontal.localSidereal : civilHours;
 }
 

@@ -40,8 +40,7 @@ std::string PositionRow(BodyId body, const RowContext& c) {
     const BodyPlace place = PlaceOfBody(body, c.when, c.observer);
     const double ra = place.rightAscension, dec = place.declination;
     double altitude, azimuth;
-    EquatorialToHorizontal(ra, dec, c.observer.latitude, c.observer.longitude, c.when.day,
-                           c.when.utHours, altitude, azimuth);
+    HorizontalOfPlace(ra, dec, c.when, c.observer, altitude, azimuth);
     std::string line = BodyLongNames[body];
     AppendField(line, ra);
     AppendField(line, dec);
