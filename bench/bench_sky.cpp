@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "astro/body_place.h"
+#include "astro/precise_model.h"
 #include "astro/transforms.h"
 #include "catalog/comet_file.h"
 #include "catalog/starfile.h"
@@ -232,6 +233,42 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     CloseGraphics();
 }
 
+// The Horizon display in the classic and the precise model, frames of the
+// two alternating (goal: precise_per_classic at most 1.2).
+void BM_HorizonFrameByModel(benchmark::State& state) {
+    const Catalogue& c = Bundled();
+    if (LoadPreciseModel((DataDirectory() / "ephemeris").string()) != kSeriesOk) {
+        state.SkipWithError("no ephemeris file in the data directory");
+        return;
+    }
+    startOptions.forcedGraphicsMode = ForcedMode::Vga;
+    StartGraphics();
+    BenchBackend backend;
+    platform::InstallBackend(&backend);
+    double seconds[2] = {0.0, 0.0};
+    int runs = 0;
+    for (auto _ : state) {
+        for (int m = 0; m < 2; ++m) {
+            backend.frames = 0;
+            ViewSettings view;
+            SimClock clock{UtInstant{2026, 3, 1, 3, 0, 0}, kUpdateMinutes, 1,
+                           m == 0 ? EphemerisModel::Classic : EphemerisModel::Precise};
+            RunSkyView(kHorizonView, Catalogues{c.stars, cometList}, BenchObserver(), clock, view);
+            seconds[m] +=
+                std::chrono::duration<double>(backend.last - backend.first).count() / kFramesPerRun;
+        }
+        state.SetIterationTime(seconds[1] / (runs + 1));
+        ++runs;
+    }
+    platform::InstallBackend(nullptr);
+    const int n = runs > 0 ? runs : 1;
+    state.counters["classic_ms"] = seconds[0] / n * 1e3;
+    state.counters["precise_ms"] = seconds[1] / n * 1e3;
+    state.counters["precise_per_classic"] = seconds[0] > 0 ? seconds[1] / seconds[0] : 0.0;
+    CloseGraphics();
+}
+
+BENCHMARK(BM_HorizonFrameByModel)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SkyFrame, Horizon, kHorizonView)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SkyFrame, Zenith, kZenithView)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SkyFrame, SkyMap, kSkyMapView)->UseManualTime()->Unit(benchmark::kMillisecond);

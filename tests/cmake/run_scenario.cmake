@@ -2,7 +2,8 @@
 #   -DSOURCE_DIR=... -DDATA_DIR=... -DWORK_DIR=... -P run_scenario.cmake
 # (registered by velara_add_scenarios, scenarios.cmake).
 #
-# The program runs in a fresh data directory (the bundled catalogues, and
+# The program runs in a fresh data directory (the bundled catalogues and the
+# precise model's ephemeris, and
 # NAME.menu.sav as the settings file when there is one) with the runner and
 # program options of the script's "# options: ..." line (those after "--" go
 # to the program). It must end with the status of the script's expect-exit
@@ -13,7 +14,7 @@
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data ${WORK_DIR}/out)
-foreach(catalogue starfile cometfil)
+foreach(catalogue starfile cometfil ephemeris)
   if(EXISTS ${DATA_DIR}/${catalogue})
     file(COPY ${DATA_DIR}/${catalogue} DESTINATION ${WORK_DIR}/data)
   endif()
