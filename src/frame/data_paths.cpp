@@ -6,11 +6,16 @@
 #include "frame/records.h"
 #include "platform/printer.h"
 
+bool IsModelEntry(const char* entry) {
+    static constexpr char kModel[] = "VELARA_MODEL=";
+    return std::strncmp(entry, kModel, sizeof kModel - 1) == 0;
+}
+
 std::string FindProgramDirectory(char** envp) {
     static constexpr char kName[] = "VELARA";
     constexpr std::size_t kNameLength = sizeof kName - 1;
     for (char** entry = envp; entry && *entry; ++entry) {
-        if (std::strncmp(*entry, kName, kNameLength) != 0) continue;
+        if (std::strncmp(*entry, kName, kNameLength) != 0 || IsModelEntry(*entry)) continue;
         // The value starts after the name and its '=' (also for a longer
         // name that begins with these letters).
         std::size_t length = std::strlen(*entry);

@@ -22,7 +22,7 @@ const char* EnvValue(char** envp, const char* name) {
 
 bool HasVelaraEntry(char** envp) {
     for (char** entry = envp; entry && *entry; ++entry)
-        if (std::strncmp(*entry, "VELARA", 6) == 0) return true;
+        if (std::strncmp(*entry, "VELARA", 6) == 0 && !IsModelEntry(*entry)) return true;
     return false;
 }
 

@@ -31,6 +31,10 @@ TEST(FindProgramDirectory, TakesTheFirstVelaraEntry) {
         {{"velara=/lower"}, ""},                  // the name is compared exactly
         {{"XVELARA=/y"}, ""},
         {{"VELARA"}, "/"},                        // a malformed entry reads as empty
+        // The model's entry is no data folder, wherever it stands.
+        {{"VELARA_MODEL=precise", "VELARA=/sky"}, "/sky/"},
+        {{"VELARA_MODEL=precise"}, ""},
+        {{"VELARA_MODELS=/z"}, "_MODELS=/z/"},    // any other longer name still counts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.env.empty() ? std::string("(empty)") : c.env.front());

@@ -89,6 +89,9 @@ TEST_F(DataPlacesTest, InstalledDataWithSettingsAndPrintoutsInTheUsersFolders) {
     } cases[] = {
         {"prefix/bin/velara", {"HOME=/home/u"}, At("prefix/share/velara/"), "/home/u/.config/velara/menu.sav",
          "/home/u/.local/share/velara/velara.prn"},
+        // The model's entry does not stand for VELARA.
+        {"prefix/bin/velara", {"VELARA_MODEL=precise", "HOME=/home/u"}, At("prefix/share/velara/"),
+         "/home/u/.config/velara/menu.sav", "/home/u/.local/share/velara/velara.prn"},
         {"prefix/bin/velara", {"HOME=/home/u/", "XDG_CONFIG_HOME=/c", "XDG_DATA_HOME=/d/"}, At("prefix/share/velara/"),
          "/c/velara/menu.sav", "/d/velara/velara.prn"},
         // Relative XDG folders are ignored.
