@@ -23,4 +23,4 @@ bool StartPreciseModel(const std::string& programDirectory) {
     return false;
 }
 
-const char* PreciseModelName() { return "Precise (of date, topocentric)"; }
+const char* PreciseModelName() { return "Precise (of date)"; }

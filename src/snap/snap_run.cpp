@@ -259,9 +259,9 @@ int RunSnap(const SnapRequest& request) {
                                  ? EphemerisModel::Precise
                                  : EphemerisModel::Classic;
     if (startOptions.ephemeris == EphemerisModel::Precise) {
-        const int status = LoadPreciseModel(directory + "ephemeris");
-        if (status != kSeriesOk)
-            return Fail(kSnapFailed, directory + "ephemeris " + PreciseSeriesStatusText(status));
+        const std::string path = programState.programDirectory + "ephemeris";
+        const int status = LoadPreciseModel(path);
+        if (status != kSeriesOk) return Fail(kSnapFailed, path + " " + PreciseSeriesStatusText(status));
     }
     MenuParameters& m = menuParameters;
     if (FetchMenuFile(programState.menuSavePath, m) == kMenuFileShort)

@@ -34,7 +34,7 @@ TEST(FindProgramDirectory, TakesTheFirstVelaraEntry) {
         // The model's entry is no data folder, wherever it stands.
         {{"VELARA_MODEL=precise", "VELARA=/sky"}, "/sky/"},
         {{"VELARA_MODEL=precise"}, ""},
-        {{"VELARA_MODELS=/z"}, "_MODELS=/z/"},    // any other longer name still counts
+        {{"VELARA_MODELS=/z"}, "MODELS=/z/"},     // any other longer name still counts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.env.empty() ? std::string("(empty)") : c.env.front());
