@@ -132,6 +132,14 @@ void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
     ra = std::fmod(ra + (when.localSidereal - classic) + 48.0, 24.0);
 }
 
+bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
+                             const Observer& observer, double& altitude, double& azimuth) {
+    if (!Precise(when)) return false;
+    PreciseStarHorizontal(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra1980,
+                          dec1980, altitude, azimuth);
+    return true;
+}
+
 void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,
                           const Observer& observer, double& ra1980, double& dec1980) {
     if (Precise(when)) {

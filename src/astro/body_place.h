@@ -66,6 +66,13 @@ void HorizontalOfPlace(double ra, double dec, const SkyInstant& when, const Obse
 void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
                        const Observer& observer, double& ra, double& dec);
 
+// Altitude and azimuth of a catalogue object straight from its 1980.0 place,
+// for the precise model's many objects of a frame (one matrix product each).
+//   returned: false in the classic model (nothing computed: the caller turns
+//             the 1980.0 place to the horizon itself)
+bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
+                             const Observer& observer, double& altitude, double& azimuth);
+
 // The inverse: the 1980.0 place whose place under the model is (ra, dec).
 void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,
                           const Observer& observer, double& ra1980, double& dec1980);

@@ -15,6 +15,7 @@ struct SkyCache {
     bool valid = false;
     DayNumber day = 0.0;
     double latitude = 0.0, longitude = 0.0;
+    DayNumber rotationDay = 0.0;  // instant of the matrices in sky
     PreciseSky sky;
 };
 SkyCache skyCache;
@@ -52,21 +53,41 @@ int LoadPreciseModel(const std::string& path) {
 
 const PreciseSeries* PreciseModelSeries() { return loaded ? &loadedSeries : nullptr; }
 
+// Precession-nutation moves by about 0.01" in an hour: within that of the
+// cached context's, a new instant keeps its matrices.
+constexpr double kKeepRotationDays = 1.0 / 24.0;
+
 const PreciseSky& PreciseSkyFor(DayNumber day, double latitude, double longitude) {
-    if (!skyCache.valid || skyCache.day != day || skyCache.latitude != latitude ||
-        skyCache.longitude != longitude) {
+    if (skyCache.valid && skyCache.day == day && skyCache.latitude == latitude &&
+        skyCache.longitude == longitude)
+        return skyCache.sky;
+    if (skyCache.valid && skyCache.latitude == latitude && skyCache.longitude == longitude &&
+        std::fabs(skyCache.rotationDay - day) < kKeepRotationDays) {
+        skyCache.sky = MakePreciseSkyNear(loadedSeries, skyCache.sky, day);
+    } else {
         skyCache.sky = MakePreciseSky(loadedSeries, day, latitude, longitude);
-        skyCache.day = day;
-        skyCache.latitude = latitude;
-        skyCache.longitude = longitude;
-        skyCache.valid = true;
+        skyCache.rotationDay = day;
     }
+    skyCache.day = day;
+    skyCache.latitude = latitude;
+    skyCache.longitude = longitude;
+    skyCache.valid = true;
     return skyCache.sky;
 }
 
 const PreciseSky& PreciseGeocentricSkyFor(DayNumber day) {
     if (!geocentricCache.valid || geocentricCache.day != day) {
-        geocentricCache.sky = MakePreciseSky(loadedSeries, day, 0.0, 0.0);
+        // The observer's context of the same instant, moved to the centre.
+        if (skyCache.valid && skyCache.day == day) {
+            geocentricCache.sky = skyCache.sky;
+            geocentricCache.rotationDay = skyCache.rotationDay;
+        } else if (geocentricCache.valid &&
+                   std::fabs(geocentricCache.rotationDay - day) < kKeepRotationDays) {
+            geocentricCache.sky = MakePreciseSkyNear(loadedSeries, geocentricCache.sky, day);
+        } else {
+            geocentricCache.sky = MakePreciseSky(loadedSeries, day, 0.0, 0.0);
+            geocentricCache.rotationDay = day;
+        }
         for (double& x : geocentricCache.sky.observer) x = 0.0;
         geocentricCache.day = day;
         geocentricCache.valid = true;

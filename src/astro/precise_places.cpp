@@ -18,7 +18,10 @@ constexpr double kEpoch1980Jd = 2444238.5;  // 1980 January 0.0
 constexpr double kGauss = 0.01720209895;    // radians per day at 1 AU
 constexpr double kSunRadiusAu = 696000.0e3 / kAuMetres;
 constexpr double kMoonRadiusAu = 1737.4e3 / kAuMetres;
-constexpr int kLightTimeRounds = 3;
+// The place at t minus the light time of the place at t: a second round
+// would move it by the body's radial motion over the light time, far below
+// a milliarcsecond.
+constexpr int kLightTimeRounds = 2;
 
 // VSOP87 body index of a BodyId (Mercury..Neptune, then 8 for Pluto).
 int SeriesIndex(BodyId body) {
@@ -244,6 +247,19 @@ void MoveToInstant(const PreciseSeries& series, DayNumber day, PreciseSky& sky) 
     ofDate[1] = (sg * itrs[0] + cg * itrs[1]) / kAuMetres;
     ofDate[2] = itrs[2] / kAuMetres;
     Trxp(sky.npb, ofDate, sky.observer);
+
+    // From the 1980.0 axes to the horizon (north, east, up): the star matrix,
+    // then the turn by the local apparent sidereal time and the latitude.
+    const double cl = std::cos(last), sl = std::sin(last);
+    const double sp = std::sin(sky.latitude * kDegToRad), cp = std::cos(sky.latitude * kDegToRad);
+    for (int j = 0; j < 3; ++j) {
+        const double x = sky.starMatrix[0][j], y = sky.starMatrix[1][j], z = sky.starMatrix[2][j];
+        const double meridian = x * cl + y * sl;  // cos(dec) cos(hour angle)
+        const double west = x * sl - y * cl;      // cos(dec) sin(hour angle)
+        sky.horizonMatrix[0][j] = cp * z - sp * meridian;
+        sky.horizonMatrix[1][j] = -west;
+        sky.horizonMatrix[2][j] = sp * z + cp * meridian;
+    }
 }
 
 }  // namespace
@@ -366,6 +382,24 @@ void PreciseStarPlace(const PreciseSky& sky, double ra1980, double dec1980, doub
     double p[3];
     StarVector1980(ra1980, dec1980, p);
     PreciseStarPlaceOfVector(sky, p, ra, dec);
+}
+
+void PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980,
+                           double& altitude, double& azimuth) {
+    const double a = ra1980 * (15.0 * kDegToRad), d = dec1980 * kDegToRad;
+    const double cd = std::cos(d);
+    const double p[3] = {cd * std::cos(a), cd * std::sin(a), std::sin(d)};
+    const double* v = sky.velocity1980;
+    const double pv = p[0] * v[0] + p[1] * v[1] + p[2] * v[2];
+    const double q[3] = {p[0] + v[0] - pv * p[0], p[1] + v[1] - pv * p[1], p[2] + v[2] - pv * p[2]};
+    const double (*m)[3] = sky.horizonMatrix;
+    const double north = m[0][0] * q[0] + m[0][1] * q[1] + m[0][2] * q[2];
+    const double east = m[1][0] * q[0] + m[1][1] * q[1] + m[1][2] * q[2];
+    const double up = m[2][0] * q[0] + m[2][1] * q[1] + m[2][2] * q[2];
+    altitude = std::atan2(up, std::sqrt(north * north + east * east)) * kRadToDeg;
+    double az = std::atan2(east, north) * kRadToDeg;
+    if (az < 0.0) az += 360.0;
+    azimuth = az;
 }
 
 void PreciseHorizontal(const PreciseSky& sky, double ra, double dec, double& altitude,

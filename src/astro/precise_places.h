@@ -22,6 +22,7 @@ struct PreciseSky {
     double npb[3][3] = {};         // GCRS to the true equator and equinox of date
     double fromEpoch1980[3][3] = {};  // mean equator of 1980 January 0.0 to GCRS
     double starMatrix[3][3] = {};  // 1980.0 mean equator to the true equator of date
+    double horizonMatrix[3][3] = {};  // 1980.0 mean equator to the horizon (north, east, up)
     double earth[3] = {};          // heliocentric place of the Earth, GCRS axes (AU)
     double observer[3] = {};       // geocentric place of the observer, GCRS axes (AU)
     double velocity[3] = {};       // barycentric velocity of the Earth / c, GCRS axes
@@ -92,6 +93,13 @@ void PreciseStarPlaceOfVector(const PreciseSky& sky, const double p[3], double& 
 // date is (ra, dec), to a few milliarcseconds.
 void PreciseStarPlaceTo1980(const PreciseSky& sky, double ra, double dec, double& ra1980,
                             double& dec1980);
+
+// A catalogue object's altitude and azimuth straight from its 1980.0 place:
+// aberration and one matrix product to the horizon, for the many objects of
+// a frame.
+//   returned: altitude (degrees), azimuth (degrees from north through east)
+void PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980,
+                           double& altitude, double& azimuth);
 
 // Altitude and azimuth of a place of date for the sky's observer.
 //   returned: altitude (degrees), azimuth (degrees from north through east)

@@ -58,10 +58,14 @@ void PlotSkyBodies(SkyViewLoop& loop) {
 }
 
 void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
-    double ra, dec;
-    PlaceOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer, ra, dec);
+    double ra = star.rightAscension, dec = star.declination;
     double alt = 0.0, az = 0.0;
-    if (NeedsHorizontal(loop)) {
+    if (!NeedsHorizontal(loop)) {
+        PlaceOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer, ra, dec);
+    } else if (HorizontalOfFixedObject(star.rightAscension, star.declination, loop.when,
+                                       loop.observer, alt, az)) {
+        // The precise model: straight to the horizon (ra, dec unused there).
+    } else {
         // Never above the horizon at this latitude: no coordinate work at all.
         const double latitude = loop.observer.latitude;
         if (dec < latitude - 90.0 || dec > latitude + 90.0) return;

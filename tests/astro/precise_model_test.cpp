@@ -121,6 +121,13 @@ TEST(PreciseModel, StarsBroughtFrom1980MatchReferenceApparentPlaces) {
         EXPECT_LT(e, 10.0) << "star at " << r[4] << " " << r[5];
         // The place moved: the test would not pass with the 1980.0 place itself.
         EXPECT_GT(SeparationArcsec(ra, dec, std::stod(r[4]), std::stod(r[5])), 300.0);
+        // The frame's one matrix to the horizon agrees with the place of date
+        // turned by the sidereal time.
+        double alt, az, altDirect, azDirect;
+        PreciseHorizontal(sky, ra, dec, alt, az);
+        PreciseStarHorizontal(sky, std::stod(r[4]), std::stod(r[5]), altDirect, azDirect);
+        EXPECT_NEAR(altDirect, alt, 1e-5);
+        EXPECT_NEAR(std::remainder(azDirect - az, 360.0) * std::cos(alt * kDegToRad), 0.0, 1e-5);
     }
     std::printf("stars    rms %6.2f\" max %6.2f\" (%d)\n", stats.Rms(), stats.largest, stats.count);
 }
