@@ -1,0 +1,46 @@
+// The browser build has no ERFA, so it carries no precise model: these stand
+// in for astro/precise_model.cpp and the two star functions of
+// precise_places.cpp. The model never loads, so the body-place functions
+// always take the classic branch and none of the others is reached.
+#include "astro/precise_model.h"
+
+int LoadPreciseModel(const std::string&) { return kSeriesUnreadable; }
+
+const PreciseSeries* PreciseModelSeries() { return nullptr; }
+
+const PreciseSky& PreciseSkyFor(DayNumber, double, double) {
+    static const PreciseSky none;
+    return none;
+}
+
+const PreciseSky& PreciseGeocentricSkyFor(DayNumber) { return PreciseSkyFor(0.0, 0.0, 0.0); }
+
+bool PreciseFactsOfBody(BodyId, DayNumber, double, double, PreciseBodyFacts&) { return false; }
+
+bool PreciseFactsOfComet(const CometRecord&, DayNumber, double, double, PreciseBodyFacts&) {
+    return false;
+}
+
+bool PreciseFiguresOfBody(BodyId, DayNumber, PreciseBodyFigures&) { return false; }
+
+bool PreciseFiguresOfComet(const CometRecord&, DayNumber, PreciseBodyFigures&) { return false; }
+
+bool PreciseRiseSetOfBody(BodyId, DayNumber, double, double, PreciseRiseSet&) { return false; }
+
+const char* PreciseSeriesStatusText(int) { return "is not available in the browser"; }
+
+void PreciseStarPlace(const PreciseSky&, double ra1980, double dec1980, double& ra, double& dec) {
+    ra = ra1980;
+    dec = dec1980;
+}
+
+void PreciseStarPlaceTo1980(const PreciseSky&, double ra, double dec, double& ra1980,
+                            double& dec1980) {
+    ra1980 = ra;
+    dec1980 = dec;
+}
+
+void PreciseStarHorizontal(const PreciseSky&, double, double, double& altitude, double& azimuth) {
+    altitude = -90.0;
+    azimuth = 0.0;
+}
