@@ -25,11 +25,12 @@ foreach(module frame textui time catalog devices sky solar reports)
     list(APPEND _module_targets velara_${module})
   endif()
 endforeach()
-# The precise model needs ERFA, which has no WebAssembly build here; the
-# program does not call it yet, so the web build leaves it out (a call to it
-# would show as an undefined symbol at the link).
+# The precise model needs ERFA, which has no WebAssembly build here: the web
+# build leaves it out and links stand-ins that never load it
+# (src/astro/web/), so the program keeps the classic model.
 file(GLOB _astro CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/astro/*.cpp)
 list(FILTER _astro EXCLUDE REGEX "/precise_[a-z_]*\\.cpp$")
+list(APPEND _astro ${CMAKE_SOURCE_DIR}/src/astro/web/precise_model_absent.cpp)
 add_library(velara_astro STATIC ${_astro})
 target_link_libraries(velara_astro PUBLIC velara_platform)
 list(APPEND _module_targets velara_astro)
