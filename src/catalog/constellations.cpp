@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "devices/devices.h"
 #include "platform/adapter.h"
@@ -224,14 +225,26 @@ const ConstellationFigure* FindFigure(const char* name) {
 // on it; nothing is drawn.
 void ProjectPoint(int kind, double ra, double dec, double longitude, double latitude,
                   double viewDirection, DayNumber day, double hours, double leftRa,
-                  double rightRa, double topDec, double bottomDec, int enlarge, int& x, int& y) {
+                  double rightRa, double topDec, double bottomDec, int enlarge,
+                  EphemerisModel model, int& x, int& y) {
     x = y = -1;
+    // The figures' points are 1980.0 places: the precise model brings them to
+    // the date as it does the stars.
+    Observer observer;
+    observer.longitude = longitude;
+    observer.latitude = latitude;
+    const SkyInstant when = model == EphemerisModel::Classic
+                                ? SkyInstant{}
+                                : MakeSkyInstant(day, hours, observer, model);
     if (kind == 2) {
+        if (model != EphemerisModel::Classic) PlaceOfFixedObject(ra, dec, when, observer, ra, dec);
         PlotSkyMap(ra, dec, -1, 0, x, y, 0, leftRa, rightRa, topDec, bottomDec, enlarge);
         return;
     }
     double alt = 0.0, az = 0.0;
-    EquatorialToHorizontal(ra, dec, latitude, longitude, day, hours, alt, az);
+    if (model == EphemerisModel::Classic ||
+        !HorizontalOfFixedObject(ra, dec, when, observer, alt, az))
+        EquatorialToHorizontal(ra, dec, latitude, longitude, day, hours, alt, az);
     if (kind == 0) PlotHorizon(alt, az, viewDirection, -1, 0, x, y, 0, enlarge);
     else PlotZenith(alt, az, -1, 0, x, y, 0, enlarge);
 }
@@ -256,7 +269,7 @@ const char* ConstellationMeaning(const char* latinName) {
 void DrawConstellation(int kind, const char* figureName, int colourFlag, double longitude,
                        double latitude, double viewDirection, DayNumber day, double hours,
                        double leftRa, double rightRa, double topDec, double bottomDec,
-                       int enlarge) {
+                       int enlarge, EphemerisModel model) {
     const ConstellationFigure* figure = FindFigure(figureName);
     if (figure == nullptr || kind < 0 || kind > 2) return;
     platform::SetColour(colourFlag == 1 ? kFigureColour : 0);
@@ -271,7 +284,7 @@ void DrawConstellation(int kind, const char* figureName, int colourFlag, double 
         }
         int x = -1, y = -1;
         ProjectPoint(kind, ra, dec, longitude, latitude, viewDirection, day, hours, leftRa,
-                     rightRa, topDec, bottomDec, enlarge, x, y);
+                     rightRa, topDec, bottomDec, enlarge, model, x, y);
         const bool bothShown = prevX != -1 && prevY != -1 && x > 0 && y > 0 && prevX > 0 &&
                                prevY > 0;
         const bool noWrap = kind != 2 || std::abs(x - prevX) < screenInfo.maxX / 2;
@@ -284,9 +297,10 @@ void DrawConstellation(int kind, const char* figureName, int colourFlag, double 
 
 void DrawAllConstellations(int kind, int colourFlag, double longitude, double latitude,
                            double viewDirection, DayNumber day, double hours, double leftRa,
-                           double rightRa, double topDec, double bottomDec, int enlarge) {
+                           double rightRa, double topDec, double bottomDec, int enlarge,
+                           EphemerisModel model) {
     for (const ConstellationFigure& figure : ConstellationFigures) {
         DrawConstellation(kind, figure.name, colourFlag, longitude, latitude, viewDirection, day,
-                          hours, leftRa, rightRa, topDec, bottomDec, enlarge);
+                          hours, leftRa, rightRa, topDec, bottomDec, enlarge, model);
     }
 }

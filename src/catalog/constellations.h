@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "time/calendar.h"
+#include "time/context.h"
 
 struct ConstellationName {
     char latin[17];    // as in the star file's constellation field ("Orion")
@@ -45,12 +46,15 @@ const char* ConstellationMeaning(const char* latinName);
 //          day, hours           DayNumber and UT hours of the displayed instant
 //          leftRa .. bottomDec  Sky Map edges (hours, degrees; kind 2 only)
 //          enlarge              the enlarged-stars flag of the display
+//          model                the sky's model (the precise one draws the
+//                               figures at their places of date)
 void DrawConstellation(int kind, const char* figureName, int colourFlag, double longitude,
                        double latitude, double viewDirection, DayNumber day, double hours,
                        double leftRa, double rightRa, double topDec, double bottomDec,
-                       int enlarge);
+                       int enlarge, EphemerisModel model = EphemerisModel::Classic);
 
 // DrawConstellation for each of the 43 figures in table order.
 void DrawAllConstellations(int kind, int colourFlag, double longitude, double latitude,
                            double viewDirection, DayNumber day, double hours, double leftRa,
-                           double rightRa, double topDec, double bottomDec, int enlarge);
+                           double rightRa, double topDec, double bottomDec, int enlarge,
+                           EphemerisModel model = EphemerisModel::Classic);

@@ -60,7 +60,8 @@ void DrawFigures(const PickMode& m, int colourFlag) {
     const PickContext& c = *m.context;
     DrawAllConstellations(m.kind, colourFlag, c.observer.longitude, c.observer.latitude,
                           m.viewDirection, c.when.day, c.when.utHours, m.edges->leftRa,
-                          m.edges->rightRa, m.edges->topDec, m.edges->bottomDec, m.enlarge);
+                          m.edges->rightRa, m.edges->topDec, m.edges->bottomDec, m.enlarge,
+                          c.when.model);
 }
 
 void ToggleFigures(PickMode& m) {

@@ -169,7 +169,7 @@ void DrawOutline(SnapView view, int frame) {
     DrawAllConstellations(kind, 1, m.longitude, m.latitude, m.viewAzimuth,
                           ToDayNumber(month, day, year, hour, minute, second),
                           DecimalHours(hour, minute, second), edges.leftRa, edges.rightRa, edges.topDec,
-                          edges.bottomDec, m.enlargedStars);
+                          edges.bottomDec, m.enlargedStars, startOptions.ephemeris);
 }
 
 // Graphics start-up as the program does it, with the catalogues loaded on
