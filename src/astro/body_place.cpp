@@ -1,5 +1,6 @@
 #include "astro/body_place.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "astro/comets.h"
@@ -105,6 +106,22 @@ void PlaceOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
     }
     ra = ra1980;
     dec = dec1980;
+}
+
+void HeliocentricOfBody(BodyId body, const SkyInstant& when, double& longitude, double& radius) {
+    double height;
+    if (Precise(when) && PreciseHeliocentric(body, nullptr, when.day, longitude, radius, height))
+        return;
+    PlanetHeliocentric(when.day, body, longitude, radius);
+}
+
+void HeliocentricOfComet(const CometRecord& comet, const SkyInstant& when, double& longitude,
+                         double& radius, double& height) {
+    if (Precise(when) && PreciseHeliocentric(kSun, &comet, when.day, longitude, radius, height)) {
+        radius = std::sqrt(std::max(0.0, radius * radius - height * height));
+        return;
+    }
+    CometHeliocentric(when.day, comet, longitude, radius, height);
 }
 
 void HorizontalOfPlace(double ra, double dec, const SkyInstant& when, const Observer& observer,

@@ -54,6 +54,16 @@ BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const O
 //   returned: ra (hours), dec (degrees)
 void PlaceOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
                         const Observer& observer, double& ra, double& dec);
+// Heliocentric place of a planet (BodyId 1..9) for the orbit views: the
+// classic model's longitude in the orbit and distance (PlanetHeliocentric);
+// the precise model's ecliptic longitude of date and distance.
+//   returned: longitude (degrees), radius (AU)
+void HeliocentricOfBody(BodyId body, const SkyInstant& when, double& longitude, double& radius);
+// Heliocentric place of a comet: longitude (degrees), distance projected on
+// the ecliptic and height above it (AU), as CometHeliocentric gives them.
+void HeliocentricOfComet(const CometRecord& comet, const SkyInstant& when, double& longitude,
+                         double& radius, double& height);
+
 // Altitude and azimuth of a place for the observer at the instant, turned by
 // the instant's sidereal time (the classic one, or the precise model's
 // apparent one): the classic numbers of EquatorialToHorizontal in the

@@ -94,7 +94,7 @@ BodyId NearestPlanetInOrbit(const int* showBody, int scale, const SkyInstant& wh
     for (BodyId body = kSun; body <= kPluto; ++body) {
         if (showBody[body] == 0) continue;
         double longitude = 0.0, radius = 0.0;
-        if (body != kSun) PlanetHeliocentric(when.day, body, longitude, radius);
+        if (body != kSun) HeliocentricOfBody(body, when, longitude, radius);
         const double measure = OrbitPickMeasure(longitude, radius, l, r, scale);
         if (Takes(measure, best)) {
             best = measure;
@@ -125,7 +125,7 @@ CometRecord* NearestCometInOrbit(const Catalogues& catalogues, double scale,
     double foundL = 0.0, foundR = 0.0;
     for (CometRecord* comet = catalogues.comets; comet != nullptr; comet = comet->next) {
         double cometL = 0.0, cometR = 0.0, height = 0.0;
-        CometHeliocentric(when.day, *comet, cometL, cometR, height);
+        HeliocentricOfComet(*comet, when, cometL, cometR, height);
         const double measure = OrbitPickMeasure(cometL, cometR, l, r, scale);
         if (Takes(measure, best)) {
             best = measure;

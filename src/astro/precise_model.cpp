@@ -170,6 +170,19 @@ bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyF
     return true;
 }
 
+bool PreciseHeliocentric(BodyId body, const CometRecord* comet, DayNumber day, double& longitude,
+                         double& radius, double& height) {
+    if (!loaded) return false;
+    double xyz[3];
+    if (!PreciseHeliocentricOfDate(loadedSeries, PreciseTimeOf(day).tt, body, comet, xyz))
+        return false;
+    longitude = std::atan2(xyz[1], xyz[0]) / kDegToRad;
+    if (longitude < 0.0) longitude += 360.0;
+    radius = std::sqrt(xyz[0] * xyz[0] + xyz[1] * xyz[1] + xyz[2] * xyz[2]);
+    height = xyz[2];
+    return true;
+}
+
 bool PreciseRiseSetOfBody(BodyId body, DayNumber start, double latitude, double longitude,
                           PreciseRiseSet& times) {
     times = PreciseRiseSet{};

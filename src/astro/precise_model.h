@@ -55,6 +55,13 @@ bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, double latitud
 bool PreciseFiguresOfBody(BodyId body, DayNumber day, PreciseBodyFigures& figures);
 bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyFigures& figures);
 
+// Heliocentric longitude of date (degrees, [0, 360)), distance from the Sun
+// and height above the ecliptic of date (AU) of a planet (BodyId 1..9) or,
+// when comet is not null, of a comet.
+//   returned: false when no series is loaded or there is no place
+bool PreciseHeliocentric(BodyId body, const CometRecord* comet, DayNumber day, double& longitude,
+                         double& radius, double& height);
+
 // Rising and setting of a body in the 24 hours from a UT instant.
 //   given:    body (BodyId 0..10 but 3), start (DayNumber UT), latitude, longitude
 //   returned: false when no series is loaded

@@ -340,6 +340,22 @@ bool PrecisePlaceOfComet(const PreciseSeries&, const PreciseSky& sky, const Come
     }, place);
 }
 
+bool PreciseHeliocentricOfDate(const PreciseSeries& series, double jdTt, BodyId body,
+                               const CometRecord* comet, double xyz[3]) {
+    double gcrs[3];
+    if (comet) {
+        if (!CometHeliocentricGcrs(*comet, jdTt, gcrs)) return false;
+    } else {
+        const int index = SeriesIndex(body);
+        if (index < 0) return false;
+        Heliocentric(series, index, jdTt, gcrs);
+    }
+    double ecliptic[3][3];
+    eraEcm06(jdTt, 0.0, ecliptic);
+    Rxp(ecliptic, gcrs, xyz);
+    return true;
+}
+
 void StarVector1980(double ra1980, double dec1980, double p[3]) {
     eraS2c(ra1980 * 15.0 * kDegToRad, dec1980 * kDegToRad, p);
 }

@@ -77,6 +77,14 @@ bool PrecisePlaceOfBody(const PreciseSeries& series, const PreciseSky& sky, Body
 bool PrecisePlaceOfComet(const PreciseSeries& series, const PreciseSky& sky,
                          const CometRecord& comet, PrecisePlace& place);
 
+// Heliocentric place in the mean ecliptic and equinox of date (geometric, no
+// light time), for the orbit views.
+//   given:    series, jdTt (Julian date TT)
+//             body   BodyId 1..9 (the Earth included), or comet when not null
+//   returned: xyz (AU); false for another body or an orbit that cannot be solved
+bool PreciseHeliocentricOfDate(const PreciseSeries& series, double jdTt, BodyId body,
+                               const CometRecord* comet, double xyz[3]);
+
 // A catalogue object's apparent place of date from its 1980.0 place: annual
 // aberration and one matrix product; no trigonometry but the final angles.
 //   given:    sky, ra (hours), dec (degrees), equator and equinox 1980.0

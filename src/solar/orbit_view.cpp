@@ -175,7 +175,7 @@ void PlotPlanets(const OrbitLoop& loop) {
         if (loop.view.showBody[planet] != 1) continue;
         const BodyId id = static_cast<BodyId>(planet);
         double longitude = 0.0, distance = 0.0, height = 0.0;
-        PlanetHeliocentric(loop.when.day, id, longitude, distance);
+        HeliocentricOfBody(id, loop.when, longitude, distance);
         if (loop.edge && planet != kEarth) height = PlaceOfBody(id, loop.when, loop.observer).height;
         if (bodyX[planet] != -1) ReplotBody(bodyX[planet], bodyY[planet], planet, loop.trails, 0, 0);
         PlotOrbitBody(loop, longitude, distance, height, planet, bodyX[planet], bodyY[planet]);
@@ -185,7 +185,7 @@ void PlotPlanets(const OrbitLoop& loop) {
 void PlotComets(const OrbitLoop& loop) {
     for (CometRecord* comet = loop.catalogues.comets; comet != nullptr; comet = comet->next) {
         double longitude = 0.0, distance = 0.0, height = 0.0;
-        CometHeliocentric(loop.when.day, *comet, longitude, distance, height);
+        HeliocentricOfComet(*comet, loop.when, longitude, distance, height);
         if (comet->screenX != -1) {
             ReplotBody(comet->screenX, comet->screenY, comet->kind, loop.trails, 0, 0);
         }

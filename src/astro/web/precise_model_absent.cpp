@@ -44,3 +44,7 @@ void PreciseStarHorizontal(const PreciseSky&, double, double, double& altitude, 
     altitude = -90.0;
     azimuth = 0.0;
 }
+
+bool PreciseHeliocentric(BodyId, const CometRecord*, DayNumber, double&, double&, double&) {
+    return false;
+}
