@@ -17,7 +17,7 @@
 #include "frame/records.h"
 #include "platform/keyboard.h"
 #include "sky/projections.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "textui/textui.h"
 #include "textui/title_screen.h"
 #include "time/civil_time.h"
+#include "devices/sim_clock.h"
+#include "frame/display_context.h"
 
 namespace {
 
@@ -55,9 +57,23 @@ void StartUp(int argc, char** argv, char** envp) {
     platform::SetTextMode();
 
     MenuParameters& m = menuParameters;
-    ReadSystemClock(m.timeZone, m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second);
-    UtToLocal(m.utMonth, m.utDay, m.utYear, m.utHour, m.minute, m.second, m.timeZone,
-              m.localMonth, m.localDay, m.localYear, m.localHour);
+    {
+        const Observer observer = ObserverOf(m, startOptions);
+        UtInstant at;
+        ReadSystemClock(observer, at);
+        CivilHour civil;
+        UtToCivil(at, observer, civil);
+        m.utMonth = at.month;
+        m.utDay = at.day;
+        m.utYear = at.year;
+        m.utHour = at.hour;
+        m.minute = at.minute;
+        m.second = at.second;
+        m.localMonth = civil.month;
+        m.localDay = civil.day;
+        m.localYear = civil.year;
+        m.localHour = civil.hour;
+    }
 
     // A positive magnitude limit shifts the brightness classes with it.
     if (startOptions.magnitudeLimit > 0) {

@@ -5,7 +5,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
-#include "time/civil_time.h"
+#include "devices/sim_clock.h"
 
 namespace {
 
@@ -46,12 +46,11 @@ void RunReportCycle(SimClock clock, const Observer& observer, const char* lineBr
         platform::GotoXY(1, 1);
         platform::SetTextColour(7);
         if (mode == kUpdateSystemClock) {
-            ReadSystemClock(observer.timeZone, at.month, at.day, at.year, at.hour, at.minute,
-                            at.second);
+            ReadSystemClock(observer, at);
         }
         writePass(at);
         if (mode != kUpdateSystemClock) {
-            StepClock(at.month, at.day, at.year, at.hour, at.minute, at.second, mode, clock.rate);
+            StepSimClock(clock);
         }
         if (autoUpdate) {
             if (platform::KeyWaiting()) {

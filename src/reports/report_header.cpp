@@ -12,9 +12,10 @@ const int ReportBodyColours[kBodySlots] = {15, 11, 13, 9, 12, 9, 10, 2, 3, 8, 14
 void WriteReportHeader(const UtInstant& at, const Observer& observer, const SimClock& clock,
                        bool shortLead)
 {
-    int localMonth, localDay, localYear, localHour;
-    UtToLocalFor(observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
-                 observer.timeZone, localMonth, localDay, localYear, localHour);
+    CivilHour civil;
+    UtToCivil(at, observer, civil);
+    const int localMonth = civil.month, localDay = civil.day, localYear = civil.year,
+              localHour = civil.hour;
     const DayNumber day = DayNumberOf(at);
 
     platform::ConsoleWrite(shortLead ? "\n\rThe following are for   "

@@ -8,6 +8,7 @@
 #include "reports/reports.h"
 #include "time/civil_time.h"
 #include "time/format.h"
+#include "devices/console_text.h"
 
 namespace {
 
@@ -25,9 +26,11 @@ struct CivilDay {
 CivilDay CivilDayOf(const UtInstant& at, const Observer& observer)
 {
     CivilDay c{};
-    int hour;
-    c.now = UtToLocalFor(observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
-                         observer.timeZone, c.month, c.day, c.year, hour);
+    CivilHour civil;
+    c.now = UtToCivil(at, observer, civil);
+    c.month = civil.month;
+    c.day = civil.day;
+    c.year = civil.year;
     c.zoneOffset = ReduceModulo(
         observer.timeZone - IsDaylightTimeFor(observer.dst, c.month, c.day, c.year) + 24.0, 24.0);
     c.noon = ToDayNumber(c.month, c.day, c.year, 12, 0, 0);

@@ -10,7 +10,7 @@
 #include "platform/adapter.h"
 #include "sky/projections.h"
 #include "sky/symbols.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 #include "time/clock_step.h"
 #include "time/format.h"
 
@@ -163,11 +163,11 @@ void DrawSkyMapFrame(int firstCall, int updateMode, int updateRate, double leftR
     ReplaceLabel(mapLabels[4], text, maxX - m + 5, maxY - 35, kLeft, 1);
 }
 
-void DrawTimeLine(int month, int day, int year, double hours, int kind) {
+void DrawTimeLine(int month, int day, int year, double hours, int kind, DstRule rule) {
     if (timeLine.text[0] != '\0' && timeLineKind != 1) {
         DrawText(timeLineX, 0, timeLine.text, kCentre, kTop, kBitmap, 0, 1, 2, 0);
     }
-    FormatDateTimeLine(month, day, year, hours, timeLine.text, sizeof timeLine.text);
+    FormatDateTimeLine(month, day, year, hours, rule, timeLine.text, sizeof timeLine.text);
     const int maxX = screenInfo.maxX;
     timeLineX = kind == 1 ? maxX * 5 / 16 : kind == 3 ? maxX * 11 / 16 : maxX / 2;
     DrawText(timeLineX, 0, timeLine.text, kCentre, kTop, kBitmap, 0, 1, 2, kLabelColour);

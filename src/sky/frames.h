@@ -7,6 +7,8 @@
 // run, so each can be erased (drawn again in colour 0) before it is rewritten.
 #pragma once
 
+#include "time/context.h"
+
 // The Sun, Moon and planet symbols with their short names in the top
 // corners (exclusive-or drawing, the Moon full).
 void DrawSkyLegend();
@@ -28,8 +30,13 @@ void DrawSkyMapFrame(int firstCall, int updateMode, int updateRate, double leftR
 // The date and time line at the top of the screen. hours: civil decimal
 // hours, or minus the local sidereal time. kind: 1 left (start time with
 // trails), 2 centre, 3 right (current time with trails). The previous line
-// is erased first unless it was drawn with kind 1.
-void DrawTimeLine(int month, int day, int year, double hours, int kind);
+// is erased first unless it was drawn with kind 1. rule: the DST rule that
+// marks a civil date " DST".
+void DrawTimeLine(int month, int day, int year, double hours, int kind, DstRule rule);
+
+// The update label (UpdateLabel) centred at the bottom edge (x = maxX / 2,
+// y = maxY), default font at half scale, colour 8.
+void DrawUpdateLabel(UpdateMode mode, UpdateRate rate);
 
 // A message at the bottom of the screen: slot 2 left-aligned at
 // maxX / 2 + 40, any other slot right-aligned at maxX / 2 - 40. Drawing the

@@ -11,7 +11,7 @@
 #include "frame/records.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 #include "time/format.h"
 
 namespace {

@@ -33,8 +33,8 @@ void ToggleSiderealTime(SkyViewLoop& loop) {
     siderealShown = !siderealShown;
     Beep(1);
     ComputeFrameTime(loop, false);
-    DrawTimeLine(loop.localMonth, loop.localDay, loop.localYear, loop.shownHours,
-                 TimeLineKind(loop, false));
+    DrawTimeLine(loop.local.month, loop.local.day, loop.local.year, loop.shownHours,
+                 TimeLineKind(loop, false), loop.observer.dst);
 }
 
 void FindObject(SkyViewLoop& loop) {

@@ -15,6 +15,7 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
+#include "devices/sim_clock.h"
 
 SkyViewHooks skyViewHooks{.runPickMode = RunPickMode};
 int siderealShown = 0;
@@ -87,8 +88,8 @@ void PrintPicture() {
 bool RunFrame(SkyViewLoop& loop) {
     if (loop.redrawPending) Redraw(loop);
     ComputeFrameTime(loop, true);
-    DrawTimeLine(loop.localMonth, loop.localDay, loop.localYear, loop.shownHours,
-                 TimeLineKind(loop, true));
+    DrawTimeLine(loop.local.month, loop.local.day, loop.local.year, loop.shownHours,
+                 TimeLineKind(loop, true), loop.observer.dst);
     loop.plottedTrails = loop.trails;
     PlotSkyBodies(loop);
     PlotStars(loop);
@@ -102,9 +103,7 @@ bool RunFrame(SkyViewLoop& loop) {
         PrintPicture();
     }
     if (loop.clock.mode != 0) {
-        UtInstant& at = loop.clock.at;
-        StepClock(at.month, at.day, at.year, at.hour, at.minute, at.second, loop.clock.mode,
-                  loop.clock.rate);
+        StepSimClock(loop.clock);
     }
     return true;
 }
@@ -114,14 +113,10 @@ bool RunFrame(SkyViewLoop& loop) {
 void ComputeFrameTime(SkyViewLoop& loop, bool readClock) {
     UtInstant& at = loop.clock.at;
     if (readClock && loop.clock.mode == 0) {
-        ReadSystemClock(loop.observer.timeZone, at.month, at.day, at.year, at.hour, at.minute,
-                        at.second);
+        ReadSystemClock(loop.observer, at);
     }
     loop.when = MakeSkyInstant(at, loop.observer, loop.clock.model);
-    const double civilHours =
-        UtToLocalFor(loop.observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
-                     loop.observer.timeZone, loop.localMonth, loop.localDay, loop.localYear,
-                     loop.localHour);
+    const double civilHours = UtToCivil(at, loop.observer, loop.local);
     loop.horizontal = MakeHorizontalFrame(loop.observer.latitude, loop.observer.longitude,
                                           loop.when.day, loop.when.utHours);
     // The instant's own sidereal time: the same number in the classic model,

@@ -7,6 +7,7 @@
 #include "platform/keyboard.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"
+#include "time/civil_time.h"
 #include "time/context.h"
 
 struct SkyViewLoop {
@@ -35,7 +36,7 @@ struct SkyViewLoop {
 
     // The frame's instant.
     SkyInstant when;
-    int localMonth = 1, localDay = 1, localYear = 1990, localHour = 0;
+    CivilHour local;  // the instant's civil date and hour
     double shownHours = 0.0;  // civil hours, or minus the local sidereal time
     // The observer's and the instant's terms of the horizontal transform.
     HorizontalFrame horizontal;

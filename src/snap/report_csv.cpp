@@ -6,7 +6,7 @@
 #include "astro/transforms.h"
 #include "frame/display_context.h"
 #include "reports/reports.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 #include "time/calendar.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "snap/snap.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 #include "time/calendar.h"
 
 namespace {

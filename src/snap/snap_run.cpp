@@ -30,6 +30,8 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
+#include "devices/sim_clock.h"
+#include "frame/display_context.h"
 
 extern char** environ;
 
@@ -114,10 +116,11 @@ platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m) {
     platform::WallClock local;
     if (r.at && r.utc) {
         const SnapInstant& at = *r.at;
-        UtToLocal(at.month, at.day, at.year, at.hour, at.minute, at.second, m.timeZone, local.month,
-                  local.day, local.year, local.hour);
-        local.minute = at.minute;
-        local.second = at.second;
+        CivilHour civil;
+        UtToCivil(UtInstant{at.year, at.month, at.day, at.hour, at.minute, at.second},
+                  ObserverOf(m, startOptions), civil);
+        local = platform::WallClock{civil.year, civil.month, civil.day, civil.hour, at.minute,
+                                    at.second};
     } else if (r.at) {
         const SnapInstant& at = *r.at;
         local = platform::WallClock{at.year, at.month, at.day, at.hour, at.minute, at.second};
@@ -128,8 +131,13 @@ platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m) {
         local = platform::WallClock{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                                     tm.tm_hour,        tm.tm_min,     tm.tm_sec};
     }
-    LocalToUt(local.month, local.day, local.year, local.hour, m.timeZone, m.utMonth, m.utDay, m.utYear,
-              m.utHour);
+    UtInstant ut;
+    CivilToUt(CivilHour{local.year, local.month, local.day, local.hour}, ObserverOf(m, startOptions),
+              ut);
+    m.utMonth = ut.month;
+    m.utDay = ut.day;
+    m.utYear = ut.year;
+    m.utHour = ut.hour;
     m.minute = local.minute;
     m.second = local.second;
     m.localMonth = local.month;
@@ -156,14 +164,14 @@ std::string FirstSettingsFault(const MenuParameters& m) {
 // frame being captured.
 void DrawOutline(SnapView view, int frame) {
     const MenuParameters& m = menuParameters;
-    int month = m.utMonth, day = m.utDay, year = m.utYear, hour = m.utHour, minute = m.minute,
-        second = m.second;
+    SimClock clock = SimClockOf(m, startOptions);
     if (m.updateMode == kUpdateSystemClock) {
-        ReadSystemClock(m.timeZone, month, day, year, hour, minute, second);
+        ReadSystemClock(ObserverOf(m, startOptions), clock.at);
     } else {
-        for (int i = 1; i < frame; ++i)
-            StepClock(month, day, year, hour, minute, second, m.updateMode, m.updateRate);
+        for (int i = 1; i < frame; ++i) StepSimClock(clock);
     }
+    const int month = clock.at.month, day = clock.at.day, year = clock.at.year,
+              hour = clock.at.hour, minute = clock.at.minute, second = clock.at.second;
     const MapEdges edges = SkyMapEdgesFromSettings(m, screenInfo.aspectRatio);
     const int kind = FactsOf(view).choice - 1;
     DrawAllConstellations(kind, 1, m.longitude, m.latitude, m.viewAzimuth,

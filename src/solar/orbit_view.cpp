@@ -23,6 +23,7 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
+#include "devices/sim_clock.h"
 
 int orbitTopZoom = kDefaultTopZoom;
 int orbitEdgeZoom = kDefaultEdgeZoom;
@@ -51,7 +52,7 @@ struct OrbitLoop {
 
     // The pass's instant.
     SkyInstant when;
-    int localMonth = 1, localDay = 1, localYear = 1990, localHour = 0;
+    CivilHour local;  // the pass's civil date and hour
     double civilHours = 0.0;
 };
 
@@ -142,14 +143,10 @@ InputOutcome ActOnOrbitInput(OrbitLoop& loop, int code) {
 void ComputePassTime(OrbitLoop& loop) {
     UtInstant& at = loop.clock.at;
     if (loop.clock.mode == 0) {
-        ReadSystemClock(loop.observer.timeZone, at.month, at.day, at.year, at.hour, at.minute,
-                        at.second);
+        ReadSystemClock(loop.observer, at);
     }
     loop.when = MakeSkyInstant(at, loop.observer, loop.clock.model);
-    loop.civilHours =
-        UtToLocalFor(loop.observer.dst, at.month, at.day, at.year, at.hour, at.minute, at.second,
-                     loop.observer.timeZone, loop.localMonth, loop.localDay, loop.localYear,
-                     loop.localHour);
+    loop.civilHours = UtToCivil(at, loop.observer, loop.local);
 }
 
 int TimeLineKind(OrbitLoop& loop) {
@@ -209,8 +206,8 @@ void EnterPickMode(OrbitLoop& loop) {
 // Steps 2 to 9 of a pass: the picture of the current instant.
 void DrawPass(OrbitLoop& loop) {
     ComputePassTime(loop);
-    DrawTimeLine(loop.localMonth, loop.localDay, loop.localYear, loop.civilHours,
-                 TimeLineKind(loop));
+    DrawTimeLine(loop.local.month, loop.local.day, loop.local.year, loop.civilHours,
+                 TimeLineKind(loop), loop.observer.dst);
     DrawUpdateLabel(loop.clock.mode, loop.clock.rate);
     if (loop.view.showBody[kSun] == 1) {
         // Always drawn solidly, at the centre of either view.
@@ -221,9 +218,7 @@ void DrawPass(OrbitLoop& loop) {
     if (loop.view.showComets) PlotComets(loop);
     if (!loop.edge && loop.pickPending) EnterPickMode(loop);
     if (loop.clock.mode != 0) {
-        UtInstant& at = loop.clock.at;
-        StepClock(at.month, at.day, at.year, at.hour, at.minute, at.second, loop.clock.mode,
-                  loop.clock.rate);
+        StepSimClock(loop.clock);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "platform/adapter.h"
 #include "sky/symbols.h"
 #include "solar/solar.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 #include "time/format.h"
 
 const double SizeObjectDiameters[kSizeObjects] = {

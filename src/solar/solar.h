@@ -44,7 +44,7 @@ void DrawZoomLabel(int zoom);
 // -------------------------------------------------------- size comparison --
 
 // Objects 0..28 of the size comparison, numbered as in the object selection
-// (names in SizeObjectNames, time/body_names.h).
+// (names in SizeObjectNames, astro/body_names.h).
 constexpr int kSizeObjects = 29;
 // Diameters in kilometres.
 extern const double SizeObjectDiameters[kSizeObjects];

@@ -4,6 +4,7 @@
 #include "frame/records.h"
 #include "textui/setup_forms.h"
 #include "time/civil_time.h"
+#include "frame/display_context.h"
 
 void TimeMenu(int left, int right)
 {
@@ -33,8 +34,13 @@ void TimeMenu(int left, int right)
     RunFormFields(fields);
 
     if (m.localMonth >= 1 && m.localMonth <= 12) {
-        LocalToUt(m.localMonth, m.localDay, m.localYear, m.localHour, m.timeZone, m.utMonth,
-                  m.utDay, m.utYear, m.utHour);
+        UtInstant ut;
+        CivilToUt(CivilHour{m.localYear, m.localMonth, m.localDay, m.localHour},
+                  ObserverOf(m, startOptions), ut);
+        m.utMonth = ut.month;
+        m.utDay = ut.day;
+        m.utYear = ut.year;
+        m.utHour = ut.hour;
     } else {
         // The calendar tables cannot take such a month: the date goes over
         // as typed, for the settings check to report.

@@ -1,15 +1,6 @@
 #include "time/civil_time.h"
 
-#include "frame/records.h"
 #include "time/calendar.h"
-
-DstRule CurrentDstRule()
-{
-    if (!startOptions.dstCorrection) return DstRule::None;
-    if (startOptions.europeanDst) return DstRule::European;
-    if (startOptions.australianDst) return DstRule::Australian;
-    return DstRule::Us;
-}
 
 namespace {
 
@@ -46,48 +37,26 @@ int IsDaylightTimeFor(DstRule rule, int month, int day, int year)
     return 0;
 }
 
-int IsDaylightTime(int month, int day, int year)
+double UtToCivil(const UtInstant& at, const Observer& observer, CivilHour& civil)
 {
-    return IsDaylightTimeFor(CurrentDstRule(), month, day, year);
-}
-
-double UtToLocalFor(DstRule rule, int utMonth, int utDay, int utYear, int utHour, int minute,
-                    int second, int timeZone, int& localMonth, int& localDay, int& localYear,
-                    int& localHour)
-{
-    localMonth = utMonth;
-    localDay = utDay;
-    localYear = utYear;
-    localHour = utHour - timeZone;
-    NormaliseDateHour(localHour, localDay, localMonth, localYear);
+    civil.month = at.month;
+    civil.day = at.day;
+    civil.year = at.year;
+    civil.hour = at.hour - observer.timeZone;
+    NormaliseDateHour(civil.hour, civil.day, civil.month, civil.year);
     // DST is decided on the standard-time date.
-    localHour += IsDaylightTimeFor(rule, localMonth, localDay, localYear);
-    NormaliseDateHour(localHour, localDay, localMonth, localYear);
-    return DecimalHours(localHour, minute, second);
+    civil.hour += IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year);
+    NormaliseDateHour(civil.hour, civil.day, civil.month, civil.year);
+    return DecimalHours(civil.hour, at.minute, at.second);
 }
 
-void LocalToUtFor(DstRule rule, int localMonth, int localDay, int localYear, int localHour,
-                  int timeZone, int& utMonth, int& utDay, int& utYear, int& utHour)
+void CivilToUt(const CivilHour& civil, const Observer& observer, UtInstant& at)
 {
-    utMonth = localMonth;
-    utDay = localDay;
-    utYear = localYear;
-    utHour = localHour + timeZone;
-    NormaliseDateHour(utHour, utDay, utMonth, utYear);
-    utHour -= IsDaylightTimeFor(rule, localMonth, localDay, localYear);
-    NormaliseDateHour(utHour, utDay, utMonth, utYear);
-}
-
-double UtToLocal(int utMonth, int utDay, int utYear, int utHour, int minute, int second,
-                 int timeZone, int& localMonth, int& localDay, int& localYear, int& localHour)
-{
-    return UtToLocalFor(CurrentDstRule(), utMonth, utDay, utYear, utHour, minute, second,
-                        timeZone, localMonth, localDay, localYear, localHour);
-}
-
-void LocalToUt(int localMonth, int localDay, int localYear, int localHour, int timeZone,
-               int& utMonth, int& utDay, int& utYear, int& utHour)
-{
-    LocalToUtFor(CurrentDstRule(), localMonth, localDay, localYear, localHour, timeZone, utMonth,
-                 utDay, utYear, utHour);
+    at.month = civil.month;
+    at.day = civil.day;
+    at.year = civil.year;
+    at.hour = civil.hour + observer.timeZone;
+    NormaliseDateHour(at.hour, at.day, at.month, at.year);
+    at.hour -= IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year);
+    NormaliseDateHour(at.hour, at.day, at.month, at.year);
 }

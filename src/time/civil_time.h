@@ -5,12 +5,7 @@
 // the change-over Sunday belongs to the new period for its whole day.
 #pragma once
 
-enum class DstRule { None, Us, European, Australian };
-
-// The rule chosen on the command line (startOptions): dstCorrection off gives
-// None; else europeanDst gives European; else australianDst gives
-// Australian; else U.S.
-DstRule CurrentDstRule();
+#include "time/context.h"
 
 // Whether DST is in effect on a civil date under a rule.
 //   given:    rule
@@ -18,35 +13,24 @@ DstRule CurrentDstRule();
 //   returned: 1 when DST, else 0 (always 0 before 1967)
 int IsDaylightTimeFor(DstRule rule, int month, int day, int year);
 
-// The same under the rule of CurrentDstRule().
-int IsDaylightTime(int month, int day, int year);
+// A civil date and hour (minute and second are the same as in UT).
+struct CivilHour {
+    int year = 1990;  // with century
+    int month = 1;    // 1..12
+    int day = 1;      // 1..31
+    int hour = 0;     // 0..23, the observer's civil time
+};
 
-// UT calendar fields to civil date and hour.
-//   given:    utMonth, utDay, utYear, utHour, minute, second   UT fields
-//             timeZone                                        hours
-//   returned: localMonth, localDay, localYear, localHour       civil fields
-//             (result) civil time of day in decimal hours
-//   notes:    minute and second are the same in both forms.
-double UtToLocal(int utMonth, int utDay, int utYear, int utHour, int minute, int second,
-                 int timeZone, int& localMonth, int& localDay, int& localYear, int& localHour);
+// UT to the observer's civil date and hour.
+//   given:    at         UT instant
+//             observer   time zone (hours added to local standard time to
+//                        get UT) and DST rule
+//   returned: civil      civil date and hour
+//             (result)   civil time of day in decimal hours
+double UtToCivil(const UtInstant& at, const Observer& observer, CivilHour& civil);
 
-// Civil date and hour to UT fields.
-//   given:    localMonth, localDay, localYear, localHour   civil fields
-//             timeZone                                    hours
-//   returned: utMonth, utDay, utYear, utHour               UT fields
-void LocalToUt(int localMonth, int localDay, int localYear, int localHour, int timeZone,
-               int& utMonth, int& utDay, int& utYear, int& utHour);
-
-// The same two conversions under an explicit rule.
-double UtToLocalFor(DstRule rule, int utMonth, int utDay, int utYear, int utHour, int minute,
-                    int second, int timeZone, int& localMonth, int& localDay, int& localYear,
-                    int& localHour);
-void LocalToUtFor(DstRule rule, int localMonth, int localDay, int localYear, int localHour,
-                  int timeZone, int& utMonth, int& utDay, int& utYear, int& utHour);
-
-// The computer's clock (local civil wall-clock time) as UT fields.
-//   given:    timeZone                                        hours
-//   returned: utMonth, utDay, utYear, utHour, minute, second   UT fields
-//             (result) UT time of day in decimal hours
-double ReadSystemClock(int timeZone, int& utMonth, int& utDay, int& utYear, int& utHour,
-                       int& minute, int& second);
+// Civil date and hour to UT.
+//   given:          civil, observer   as above
+//   given/returned: at   its year, month, day and hour replaced by the UT
+//                        ones; minute and second kept
+void CivilToUt(const CivilHour& civil, const Observer& observer, UtInstant& at);

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/console.h"
 #include "time/calendar.h"
 
 namespace {
@@ -28,7 +27,7 @@ int Carry(int& value, int size, int base)
 
 }  // namespace
 
-void StepClock(int& month, int& day, int& year, int& hour, int& minute, int& second,
+bool StepClock(int& month, int& day, int& year, int& hour, int& minute, int& second,
                UpdateMode mode, UpdateRate rate)
 {
     switch (mode) {
@@ -49,8 +48,7 @@ void StepClock(int& month, int& day, int& year, int& hour, int& minute, int& sec
         second += 30 * rate;
         break;
     default:
-        platform::StdoutPrintf("INTERNAL ERROR - UPDATE MODE IS ILLEGAL <%d>\n", mode);
-        return;
+        return false;
     }
     minute += Carry(second, 60, 0);
     hour += Carry(minute, 60, 0);
@@ -70,6 +68,7 @@ void StepClock(int& month, int& day, int& year, int& hour, int& minute, int& sec
         }
         day += DaysInMonth(month, year);
     }
+    return true;
 }
 
 const char* UpdateLabel(UpdateMode mode, UpdateRate rate)

@@ -21,17 +21,13 @@ enum : int {
 };
 
 // Applies one step of a mode to UT calendar fields and carries them into
-// range. A mode outside 1..8 writes "INTERNAL ERROR - UPDATE MODE IS ILLEGAL
-// <mode>" on the standard output and changes nothing.
+// range.
 //   given/returned: month, day, year, hour, minute, second   UT fields
 //   given:          mode (1..8), rate (-60..60)
-void StepClock(int& month, int& day, int& year, int& hour, int& minute, int& second,
+//   returned:       false for a mode outside 1..8 (the fields unchanged)
+bool StepClock(int& month, int& day, int& year, int& hour, int& minute, int& second,
                UpdateMode mode, UpdateRate rate);
 
 // "Updating: " and the mode's text ("Real Time", "10 Minutes", "-1 Day").
 // The buffer is shared: the next call overwrites it.
 const char* UpdateLabel(UpdateMode mode, UpdateRate rate);
-
-// Draws the UpdateLabel text on a graphics display: centred at the bottom
-// edge (x = maxX / 2, y = maxY), default font at half scale, colour 8.
-void DrawUpdateLabel(UpdateMode mode, UpdateRate rate);

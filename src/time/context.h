@@ -6,8 +6,10 @@
 #pragma once
 
 #include "time/calendar.h"
-#include "time/civil_time.h"
 #include "time/clock_step.h"
+
+// Daylight-saving rules of the civil calendar (time/civil_time.h).
+enum class DstRule { None, Us, European, Australian };
 
 struct StarRecord;   // catalog/starfile.h
 struct CometRecord;  // catalog/comet_record.h

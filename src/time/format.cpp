@@ -3,14 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/console.h"
-#include "time/body_names.h"
+#include "astro/body_names.h"
 #include "time/calendar.h"
 #include "time/civil_time.h"
 
-namespace {
-
-// Units and rounded minutes of a non-negative value of hours or degrees.
 void SplitUnitsMinutes(double value, int& units, int& minutes)
 {
     value += 1.0 / 120.0;
@@ -18,35 +14,11 @@ void SplitUnitsMinutes(double value, int& units, int& minutes)
     minutes = static_cast<int>((value - units) * 60.0);
 }
 
-}  // namespace
-
-void PrintRaHoursMinutes(double hours)
-{
-    int h, m;
-    SplitUnitsMinutes(hours, h, m);
-    platform::ConsolePrintf("%02dh ", h);
-    platform::ConsolePrintf("%02dm ", m);
-}
-
 void FormatRaHoursMinutes(char* buffer, std::size_t size, double hours)
 {
     int h, m;
     SplitUnitsMinutes(hours, h, m);
     std::snprintf(buffer, size, "%2dh %02dm", h, m);
-}
-
-void PrintDegreesMinutes(double degrees)
-{
-    if (degrees < 0) {
-        platform::ConsoleWrite("-");
-        degrees = -degrees;
-    } else {
-        platform::ConsoleWrite("+");
-    }
-    int d, m;
-    SplitUnitsMinutes(degrees, d, m);
-    platform::ConsolePrintf("%02d%c ", d, kDegreeSign);
-    platform::ConsolePrintf("%02d' ", m);
 }
 
 void FormatDegreesMinutes(char* buffer, std::size_t size, double degrees)
@@ -61,15 +33,7 @@ void FormatDegreesMinutes(char* buffer, std::size_t size, double degrees)
     std::snprintf(buffer, size, "%c%02d%c %02d'", sign, d, kDegreeSign, m);
 }
 
-void PrintClockTime(double hours)
-{
-    int h, m;
-    SplitUnitsMinutes(hours, h, m);
-    platform::ConsolePrintf("%2d:", h);
-    platform::ConsolePrintf("%02d", m);
-}
-
-void FormatDateTimeLine(int month, int day, int year, double hours, char* buffer,
+void FormatDateTimeLine(int month, int day, int year, double hours, DstRule rule, char* buffer,
                         std::size_t size)
 {
     bool sidereal = false;
@@ -91,16 +55,10 @@ void FormatDateTimeLine(int month, int day, int year, double hours, char* buffer
         }
     }
     const char* suffix = sidereal                              ? " Sidereal"
-                         : IsDaylightTime(month, day, year) == 1 ? " DST"
+                         : IsDaylightTimeFor(rule, month, day, year) == 1 ? " DST"
                                                                  : "    ";
     std::snprintf(buffer, size, "%2d/%02d/%04d  %2d:%02d:%02d%s", month, day, year, h, m, s,
                   suffix);
-}
-
-void PrintBodyShortName(BodyId body)
-{
-    if (body < 0 || body >= kBodyIdCount) return;
-    platform::ConsolePrintf("%-4s", BodyShortNames[body]);
 }
 
 void GroupThousands(char* text, std::size_t capacity)

@@ -34,27 +34,27 @@ TEST_F(SkyScreen, StatusMessagesSitEitherSideOfTheCentre) {
 }
 
 TEST_F(SkyScreen, TimeLineKindsKeepTheStartTimeAtTheLeft) {
-    DrawTimeLine(1, 1, 1990, 6.0, 2);
+    DrawTimeLine(1, 1, 1990, 6.0, 2, DstRule::Us);
     const platform::ShownText* centred = Shown(" 1/01/1990   6:00:00    ");
     ASSERT_NE(centred, nullptr);
     EXPECT_EQ((centred->left + centred->right + 1) / 2, 319);
     EXPECT_EQ(centred->top, 0);
 
-    DrawTimeLine(1, 1, 1990, 7.0, 1);  // erases the centred line, draws at the left
+    DrawTimeLine(1, 1, 1990, 7.0, 1, DstRule::Us);  // erases the centred line, draws at the left
     EXPECT_EQ(Shown(" 1/01/1990   6:00:00    "), nullptr);
     const platform::ShownText* start = Shown(" 1/01/1990   7:00:00    ");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ((start->left + start->right + 1) / 2, 639 * 5 / 16);
 
-    DrawTimeLine(1, 1, 1990, 8.0, 3);  // a kind-1 line is not erased
-    DrawTimeLine(1, 1, 1990, 9.0, 3);  // a kind-3 line is
+    DrawTimeLine(1, 1, 1990, 8.0, 3, DstRule::Us);  // a kind-1 line is not erased
+    DrawTimeLine(1, 1, 1990, 9.0, 3, DstRule::Us);  // a kind-3 line is
     EXPECT_NE(Shown(" 1/01/1990   7:00:00    "), nullptr);
     EXPECT_EQ(Shown(" 1/01/1990   8:00:00    "), nullptr);
     const platform::ShownText* current = Shown(" 1/01/1990   9:00:00    ");
     ASSERT_NE(current, nullptr);
     EXPECT_EQ((current->left + current->right + 1) / 2, 639 * 11 / 16);
 
-    DrawTimeLine(1, 1, 1990, -9.0, 2);  // sidereal time: a negative value
+    DrawTimeLine(1, 1, 1990, -9.0, 2, DstRule::Us);  // sidereal time: a negative value
     EXPECT_NE(Shown(" 1/01/1990   9:00:00 Sidereal"), nullptr);
 }
 

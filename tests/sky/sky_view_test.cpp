@@ -460,8 +460,9 @@ protected:
                                     edges.topDec, edges.bottomDec);
                 }
             }
-            int lm = 0, ld = 0, ly = 0, lh = 0;
-            DrawTimeLine(mo, d, y, UtToLocal(mo, d, y, h, mi, s, 6, lm, ld, ly, lh), 2);
+            CivilHour civil;
+            DrawTimeLine(mo, d, y, UtToCivil(UtInstant{y, mo, d, h, mi, s}, TestObserver(), civil),
+                         2, DstRule::Us);
             reference = Snapshot();
             platform::PushKey(27);
         };

@@ -1,7 +1,6 @@
 // DST periods of the three rules and the UT/civil conversions.
 #include <gtest/gtest.h>
 
-#include "frame/records.h"
 #include "time/civil_time.h"
 
 namespace {
@@ -50,19 +49,12 @@ TEST(IsDaylightTime, ChangeOverSundaysOfTheThreeRules)
     }
 }
 
-TEST(CurrentDstRule, FollowsTheStartOptions)
+Observer ZoneUs(int timeZone)
 {
-    StartOptions saved = startOptions;
-    startOptions = StartOptions{};
-    EXPECT_EQ(CurrentDstRule(), DstRule::Us);
-    startOptions.australianDst = 1;
-    EXPECT_EQ(CurrentDstRule(), DstRule::Australian);
-    startOptions.europeanDst = 1;
-    EXPECT_EQ(CurrentDstRule(), DstRule::European);
-    startOptions.dstCorrection = 0;
-    EXPECT_EQ(CurrentDstRule(), DstRule::None);
-    EXPECT_EQ(IsDaylightTime(7, 4, 1990), 0);
-    startOptions = saved;
+    Observer observer;
+    observer.timeZone = timeZone;
+    observer.dst = DstRule::Us;
+    return observer;
 }
 
 struct UtToLocalCase {
@@ -82,38 +74,41 @@ TEST(UtToLocal, ZoneSixUsRule)
         {"east of Greenwich", 12, 31, 1990, 20, 0, -10, 1, 1, 1991, 6, 6.0},
     };
     for (const auto& c : cases) {
-        int m, d, y, h;
-        double hours = UtToLocalFor(DstRule::Us, c.month, c.day, c.year, c.hour, c.minute, 0,
-                                    c.zone, m, d, y, h);
-        EXPECT_EQ(m, c.wantMonth) << c.name;
-        EXPECT_EQ(d, c.wantDay) << c.name;
-        EXPECT_EQ(y, c.wantYear) << c.name;
-        EXPECT_EQ(h, c.wantHour) << c.name;
+        CivilHour civil;
+        const double hours =
+            UtToCivil(UtInstant{c.year, c.month, c.day, c.hour, c.minute, 0}, ZoneUs(c.zone), civil);
+        EXPECT_EQ(civil.month, c.wantMonth) << c.name;
+        EXPECT_EQ(civil.day, c.wantDay) << c.name;
+        EXPECT_EQ(civil.year, c.wantYear) << c.name;
+        EXPECT_EQ(civil.hour, c.wantHour) << c.name;
         EXPECT_NEAR(hours, c.wantHours, 1e-12) << c.name;
     }
 }
 
 TEST(LocalToUt, ZoneSixUsRule)
 {
-    int m, d, y, h;
-    LocalToUtFor(DstRule::Us, 7, 3, 1990, 22, 6, m, d, y, h);
-    EXPECT_EQ(y * 10000 + m * 100 + d, 19900704);
-    EXPECT_EQ(h, 3);
-    LocalToUtFor(DstRule::Us, 12, 31, 1990, 23, 6, m, d, y, h);
-    EXPECT_EQ(y * 10000 + m * 100 + d, 19910101);
-    EXPECT_EQ(h, 5);
+    UtInstant at{1990, 1, 1, 0, 12, 34};
+    CivilToUt(CivilHour{1990, 7, 3, 22}, ZoneUs(6), at);
+    EXPECT_EQ(at.year * 10000 + at.month * 100 + at.day, 19900704);
+    EXPECT_EQ(at.hour, 3);
+    EXPECT_EQ(at.minute * 100 + at.second, 1234) << "minute and second are kept";
+    CivilToUt(CivilHour{1990, 12, 31, 23}, ZoneUs(6), at);
+    EXPECT_EQ(at.year * 10000 + at.month * 100 + at.day, 19910101);
+    EXPECT_EQ(at.hour, 5);
 }
 
 TEST(LocalToUt, InvertsUtToLocalAwayFromTheChangeOver)
 {
     for (int month = 1; month <= 12; ++month) {
         for (int hour = 0; hour < 24; hour += 5) {
-            int m, d, y, h, um, ud, uy, uh;
-            UtToLocalFor(DstRule::Us, month, 15, 1990, hour, 0, 0, 6, m, d, y, h);
-            LocalToUtFor(DstRule::Us, m, d, y, h, 6, um, ud, uy, uh);
-            EXPECT_EQ(um * 100 + ud, month * 100 + 15) << "month " << month << " hour " << hour;
-            EXPECT_EQ(uy, 1990);
-            EXPECT_EQ(uh, hour);
+            CivilHour civil;
+            UtToCivil(UtInstant{1990, month, 15, hour, 0, 0}, ZoneUs(6), civil);
+            UtInstant at;
+            CivilToUt(civil, ZoneUs(6), at);
+            EXPECT_EQ(at.month * 100 + at.day, month * 100 + 15)
+                << "month " << month << " hour " << hour;
+            EXPECT_EQ(at.year, 1990);
+            EXPECT_EQ(at.hour, hour);
         }
     }
 }

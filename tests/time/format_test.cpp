@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "frame/records.h"
 #include "time/format.h"
 
 namespace {
@@ -50,18 +49,7 @@ TEST(FormatDegreesMinutes, SignedAndRounded)
     }
 }
 
-class FormatDateTimeLineTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        saved_ = startOptions;
-        startOptions = StartOptions{};  // U.S. rule
-    }
-    void TearDown() override { startOptions = saved_; }
-    StartOptions saved_;
-};
-
-TEST_F(FormatDateTimeLineTest, CivilDstAndSidereal)
+TEST(FormatDateTimeLine, CivilDstAndSidereal)
 {
     const struct {
         int month, day, year;
@@ -78,7 +66,7 @@ TEST_F(FormatDateTimeLineTest, CivilDstAndSidereal)
     };
     for (const auto& c : cases) {
         char buffer[40];
-        FormatDateTimeLine(c.month, c.day, c.year, c.hours, buffer, sizeof buffer);
+        FormatDateTimeLine(c.month, c.day, c.year, c.hours, DstRule::Us, buffer, sizeof buffer);
         EXPECT_EQ(std::string(buffer), c.want);
     }
 }

@@ -8,7 +8,9 @@
 #include "frame/records.h"
 #include "platform/backend.h"
 #include "platform/console.h"
-#include "time/civil_time.h"
+#include "astro/bodies.h"
+#include "devices/console_text.h"
+#include "devices/sim_clock.h"
 #include "time/clock_step.h"
 #include "time/format.h"
 
@@ -97,12 +99,13 @@ TEST_F(ConsoleTextTest, ShortNamesArePaddedToFour)
 
 TEST_F(ConsoleTextTest, IllegalModeIsReportedAndChangesNothing)
 {
-    int month = 7, day = 4, year = 1990, hour = 1, minute = 2, second = 3;
-    StepClock(month, day, year, hour, minute, second, 9, 1);
+    SimClock clock{UtInstant{1990, 7, 4, 1, 2, 3}, 9, 1, EphemerisModel::Classic};
+    StepSimClock(clock);
     EXPECT_EQ(Row(1, 43), "INTERNAL ERROR - UPDATE MODE IS ILLEGAL <9>");
-    EXPECT_EQ(month * 100 + day, 704);
-    EXPECT_EQ(year, 1990);
-    EXPECT_EQ(hour * 10000 + minute * 100 + second, 10203);
+    const UtInstant& at = clock.at;
+    EXPECT_EQ(at.month * 100 + at.day, 704);
+    EXPECT_EQ(at.year, 1990);
+    EXPECT_EQ(at.hour * 10000 + at.minute * 100 + at.second, 10203);
 }
 
 TEST_F(ConsoleTextTest, ReadSystemClockTakesOffTheDaylightHour)
@@ -110,19 +113,23 @@ TEST_F(ConsoleTextTest, ReadSystemClockTakesOffTheDaylightHour)
     const struct {
         const char* name;
         platform::WallClock wall;
-        int dstCorrection;
+        DstRule rule;
         int month, day, year, hour;
     } cases[] = {
-        {"winter noon", {1990, 1, 1, 12, 0, 0}, 1, 1, 1, 1990, 18},
-        {"summer noon, DST", {1990, 7, 4, 12, 0, 0}, 1, 7, 4, 1990, 17},
-        {"summer noon, no DST correction", {1990, 7, 4, 12, 0, 0}, 0, 7, 4, 1990, 18},
-        {"late evening into the next UT day", {1990, 12, 31, 20, 30, 15}, 1, 1, 1, 1991, 2},
+        {"winter noon", {1990, 1, 1, 12, 0, 0}, DstRule::Us, 1, 1, 1990, 18},
+        {"summer noon, DST", {1990, 7, 4, 12, 0, 0}, DstRule::Us, 7, 4, 1990, 17},
+        {"summer noon, no DST correction", {1990, 7, 4, 12, 0, 0}, DstRule::None, 7, 4, 1990, 18},
+        {"late evening into the next UT day", {1990, 12, 31, 20, 30, 15}, DstRule::Us, 1, 1, 1991, 2},
     };
     for (const auto& c : cases) {
         backend.wallClock = c.wall;
-        startOptions.dstCorrection = c.dstCorrection;
-        int month, day, year, hour, minute, second;
-        const double hours = ReadSystemClock(6, month, day, year, hour, minute, second);
+        Observer observer;
+        observer.timeZone = 6;
+        observer.dst = c.rule;
+        UtInstant at;
+        const double hours = ReadSystemClock(observer, at);
+        const int month = at.month, day = at.day, year = at.year, hour = at.hour,
+                  minute = at.minute, second = at.second;
         EXPECT_EQ(year * 10000 + month * 100 + day, c.year * 10000 + c.month * 100 + c.day)
             << c.name;
         EXPECT_EQ(hour, c.hour) << c.name;

@@ -5,7 +5,7 @@
 
 #include "devices/devices.h"
 #include "platform/adapter.h"
-#include "time/clock_step.h"
+#include "sky/frames.h"
 
 namespace {
 

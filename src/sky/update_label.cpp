@@ -1,5 +1,6 @@
 // The update label on the graphics displays.
 #include "devices/devices.h"
+#include "sky/frames.h"
 #include "time/clock_step.h"
 
 void DrawUpdateLabel(UpdateMode mode, UpdateRate rate)

@@ -1,4 +1,4 @@
-#include "time/body_names.h"
+#include "astro/body_names.h"
 
 const char* const BodyShortNames[kBodyIdCount] = {
     "Sun",  "Mer",  "Ven",  "Ear",  "Mars", "Jup",  "Sat",            "Ura",
