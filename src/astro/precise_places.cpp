@@ -168,7 +168,7 @@ void Finish(const PreciseSky& sky, const double apparentGcrs[3], const double he
     ToHours(ofDate, place.rightAscension, place.declination);
     // Ecliptic of date: turn the true equator by the true obliquity.
     double ecl[3];
-    const double ce = std::cos(sky.trueObliquity), se = std::sin(sky.trueObliquity);
+    const double ce = sky.cosObliquity, se = sky.sinObliquity;
     ecl[0] = ofDate[0];
     ecl[1] = ce * ofDate[1] + se * ofDate[2];
     ecl[2] = -se * ofDate[1] + ce * ofDate[2];
@@ -178,14 +178,10 @@ void Finish(const PreciseSky& sky, const double apparentGcrs[3], const double he
     place.latitude = lat * kRadToDeg;
     place.fromEarth = Pm(geo);
     place.fromSun = Pm(helio);
-    double minusHelio[3], minusGeo[3], observerFromSun[3];
+    double minusHelio[3], minusGeo[3];
     Sxp(-1.0, helio, minusHelio);
     Sxp(-1.0, geo, minusGeo);
     place.phaseAngle = place.fromSun > 0.0 ? AngleBetween(minusHelio, minusGeo) : 0.0;
-    Ppp(sky.earth, sky.observer, observerFromSun);
-    double sunFromObserver[3];
-    Sxp(-1.0, observerFromSun, sunFromObserver);
-    place.elongation = AngleBetween(sunFromObserver, geo);
     // Heliocentric height above the ecliptic of date.
     double helioOfDate[3];
     Rxp(sky.npb, helio, helioOfDate);
@@ -277,6 +273,8 @@ PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double lat
     double dpsi, deps;
     eraNut06a(tt, 0.0, &dpsi, &deps);
     sky.trueObliquity = eraObl06(tt, 0.0) + deps;
+    sky.cosObliquity = std::cos(sky.trueObliquity);
+    sky.sinObliquity = std::sin(sky.trueObliquity);
     MoveToInstant(series, day, sky);
     return sky;
 }

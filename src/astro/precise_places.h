@@ -30,6 +30,7 @@ struct PreciseSky {
     double sunDistance = 1.0;      // Sun to the Earth (AU)
     double inverseLorentz = 1.0;   // sqrt(1 - |velocity|^2)
     double trueObliquity = 0.0;    // radians
+    double cosObliquity = 1.0, sinObliquity = 0.0;  // of trueObliquity
     double apparentSidereal = 0.0; // local apparent sidereal time (hours)
     double latitude = 0.0;         // observer's geodetic latitude (degrees)
     double longitude = 0.0;        // observer's longitude (degrees, positive west)
@@ -59,7 +60,6 @@ struct PrecisePlace {
     double fromEarth = 0.0;       // observer to the body (AU)
     double fromSun = 0.0;         // Sun to the body (AU); 1 AU-ish for the Moon
     double phaseAngle = 0.0;      // Sun-body-observer angle (degrees, 0..180)
-    double elongation = 0.0;      // Sun-observer-body angle (degrees, 0..180)
     double height = 0.0;          // heliocentric height above the ecliptic of date (AU)
     double semiDiameter = 0.0;    // Sun and Moon (degrees); else 0
 };
