@@ -13,6 +13,23 @@ double ReduceModulo(double v, double m)
     return r == 0.0 ? m : r;
 }
 
+double AddTurnsWhileNegative(double v, double m)
+{
+    if (!std::isfinite(v)) return v;
+    // Adding m to a value at least m below zero is exact, and so is fmod.
+    if (v < -2.0 * m) v = std::fmod(v, m);
+    while (v < 0) v += m;
+    return v;
+}
+
+double TakeTurnsWhileAtLeast(double v, double m)
+{
+    if (!std::isfinite(v)) return v;
+    if (v > 2.0 * m) v = std::fmod(v, m);
+    while (v >= m) v -= m;
+    return v;
+}
+
 void PolarToRect(double angle, double radius, double& x, double& y)
 {
     x = radius * std::cos(angle * kDegToRad);

@@ -15,6 +15,16 @@ constexpr double kObliquityRad = 0.40913805867057845;
 //   returned: the reduced value, in (v - k m) for the least k with result <= m
 double ReduceModulo(double v, double m);
 
+// While v < 0, add m; while v >= m (when asked), subtract m. The result is the
+// one those loops give, found in a bounded number of steps: a value many turns
+// out is first brought within one turn (exactly, by fmod), and a value that is
+// not finite is returned unchanged instead of looping for ever.
+//   given:    v   value (degrees or hours)
+//             m   modulus, a whole number (360 or 24)
+//   returned: v plus or minus whole turns
+double AddTurnsWhileNegative(double v, double m);
+double TakeTurnsWhileAtLeast(double v, double m);
+
 // Polar to rectangular coordinates.
 //   given:    angle    degrees
 //             radius   any unit

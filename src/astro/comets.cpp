@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "astro/angles.h"
 #include "astro/bodies.h"
@@ -13,6 +14,18 @@ namespace {
 constexpr double kDaysPerYear = 365.2422;
 constexpr double kBarkerConstant = 0.0364911624;  // 3k / sqrt(2), k Gaussian constant
 constexpr double kTolerance = 1e-10;
+// Newton's method doubles its correct digits each round near the root; a
+// search that has not met its bound in this many rounds never will.
+constexpr int kMaxRounds = 100;
+// Beyond this |w| the classic start w/3 would take dozens of rounds.
+constexpr double kFarParabolicW = 1e6;
+
+// True when a residual is no larger than the rounding error of terms whose
+// magnitudes add up to `scale`: no further round can make it smaller.
+bool AtRoundingFloor(double residual, double scale)
+{
+    return std::fabs(residual) <= 8.0 * std::numeric_limits<double>::epsilon() * scale;
+}
 
 double SinDeg(double degrees) { return std::sin(degrees * kDegToRad); }
 double CosDeg(double degrees) { return std::cos(degrees * kDegToRad); }
@@ -25,8 +38,12 @@ double SolveKepler(double e, double m, int* rounds)
     double ea = m + e * std::sin(m) + 0.25 * e * e * std::sin(2.0 * m);
     for (int round = 0;; ++round) {
         const double f = ea - e * std::sin(ea) - m;
-        // The negated test also ends the search on a NaN residual.
-        if (!(std::fabs(f) > kTolerance)) {
+        // The negated test also ends the search on a NaN residual. A residual
+        // at the rounding floor of the terms, or the cap on rounds, ends a search
+        // that the fixed bound alone would never end.
+        if (!(std::fabs(f) > kTolerance) ||
+            AtRoundingFloor(f, std::fabs(ea) + std::fabs(e * std::sin(ea)) + std::fabs(m)) ||
+            round >= kMaxRounds) {
             if (rounds) *rounds = round;
             return ea;
         }
@@ -36,10 +53,16 @@ double SolveKepler(double e, double m, int* rounds)
 
 double SolveParabolic(double w)
 {
-    double s = w / 3.0;
-    for (;;) {
+    // Far from perihelion the classic start w/3 lies far above the root and
+    // Newton's method creeps down by a third a round: start near the root.
+    double s = std::fabs(w) > kFarParabolicW ? std::cbrt(w) : w / 3.0;
+    for (int round = 0;; ++round) {
         const double f = s * s * s + 3.0 * s - w;
-        if (!(std::fabs(f) > kTolerance)) return s;
+        if (!(std::fabs(f) > kTolerance) ||
+            AtRoundingFloor(f, std::fabs(s * s * s) + std::fabs(3.0 * s) + std::fabs(w)) ||
+            round >= kMaxRounds) {
+            return s;
+        }
         s = (2.0 * s * s * s + w) / (3.0 * s * s + 3.0);
     }
 }
@@ -47,6 +70,12 @@ double SolveParabolic(double w)
 void CometHeliocentric(DayNumber day, const CometRecord& comet, double& longitude,
                        double& radius, double& height)
 {
+    // A perihelion time no year can hold gives no place (and no undefined
+    // conversion); the comet file loader keeps such lines out.
+    if (!(std::fabs(comet.perihelionTime) < 1e6)) {
+        longitude = radius = height = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     const int year = static_cast<int>(std::floor(comet.perihelionTime));
     const double fraction = comet.perihelionTime - year;
     const double t = day - ToDayNumber(1, 1, year, 0, 0, 0) -
@@ -56,7 +85,7 @@ void CometHeliocentric(DayNumber day, const CometRecord& comet, double& longitud
     if (comet.kind == kPeriodicComet) {
         // The comet file loader ends the program on a periodic comet with an
         // eccentricity of 1 or more, so none reaches this ellipse.
-        assert(comet.eccentricity < 1.0);
+        assert(!(comet.eccentricity >= 1.0));
         const double e = comet.eccentricity;
         double m = 360.0 * t / (kDaysPerYear * comet.period);
         m = ReduceModulo(m + 720.0, 360.0) * kDegToRad;
@@ -103,7 +132,7 @@ void CometGeocentric(DayNumber day, const CometRecord& comet, double& longitude,
     latitude = AtanDeg(z * SinDeg(lambda - l) / (re * SinDeg(l - le)));
 
     double q = lambda - l;
-    while (q < 0) q += 360.0;
+    q = AddTurnsWhileNegative(q, 360.0);
     phaseAngle = ReduceModulo(q, 360.0);
 }
 

@@ -82,7 +82,7 @@ void PlanetGeocentric(DayNumber day, BodyId planet, double& longitude, double& l
     latitude = AtanDeg(rProjected * TanDeg(psi) * SinDeg(lambda - lp) / (re * SinDeg(lp - le)));
 
     double q = lambda - l;
-    while (q < 0) q += 360.0;
+    q = AddTurnsWhileNegative(q, 360.0);
     phaseAngle = ReduceModulo(q, 360.0);
     height = rp * TanDeg(psi);
 }

@@ -45,8 +45,7 @@ double RaFromHourAngle(double hourAngle, double longitude, double ut, DayNumber 
 {
     double lst = LocalSiderealTime(GreenwichSiderealTime(ut, day), longitude);
     double ra = lst - hourAngle;
-    while (ra < 0.0) ra += 24.0;
-    while (ra >= 24.0) ra -= 24.0;
+    ra = TakeTurnsWhileAtLeast(AddTurnsWhileNegative(ra, 24.0), 24.0);
     return ra;
 }
 

@@ -62,6 +62,6 @@ void MoonPosition(DayNumber day, double& longitude, double& latitude, double& su
     latitude = CheckedAsin(SinDeg(u) * std::sin(kMoonInclinationRad)) * kRadToDeg;
 
     double s = sunLongitude - trueLongitude;
-    while (s < 0) s += 360.0;
+    s = AddTurnsWhileNegative(s, 360.0);
     sunMinusMoon = ReduceModulo(s, 360.0);
 }

@@ -1,10 +1,10 @@
 // The start-up loading of the comet file and the star file, with its progress
 // lines on the title screen, and the reading back of single records.
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "catalog/comet_file.h"
 #include "catalog/starfile.h"
@@ -41,13 +41,24 @@ int ObjectsY() { return screenInfo.maxY / 4 * 3 - 15; }
 // A sentinel for the (unlikely) case that not even the empty list can be had.
 StarRecord fallbackSentinel;
 
-std::vector<unsigned char> ReadRest(std::FILE* file) {
-    std::vector<unsigned char> bytes;
-    unsigned char chunk[kStarFileRecordSize * 256];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    return bytes;
+// The records the list can take, and no more: a file of any size costs at
+// most kMaxStarFileRecords records of memory. Returns the bytes read; the
+// buffer stays null when that memory cannot be had.
+std::size_t ReadRecords(std::FILE* file, std::unique_ptr<unsigned char[]>& buffer) {
+    constexpr std::size_t kMostBytes = kStarFileRecordSize * std::size_t(kMaxStarFileRecords);
+    buffer.reset(new (std::nothrow) unsigned char[kMostBytes]);
+    if (!buffer) return 0;
+    std::size_t size = 0, got = 0;
+    while (size < kMostBytes && (got = std::fread(buffer.get() + size, 1, kMostBytes - size, file)) > 0)
+        size += got;
+    return size;
+}
+
+// A directory is no star file, though the C library opens one for reading.
+std::FILE* OpenStarFile(const char* path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return nullptr;
+    return std::fopen(path, "rb");
 }
 
 // Ends the program when the revision is out of range (or missing: a file too
@@ -79,7 +90,7 @@ StarRecord* LoadCatalogues(const char* cometFilePath, const char* starFilePath, 
     starCount = 0;
     StarRecord* list = nullptr;
     char text[96];
-    std::FILE* file = std::fopen(starFilePath, "rb");
+    std::FILE* file = OpenStarFile(starFilePath);
     if (!file) {
         DrawProgressLine(NotFoundY(), kAlignTop, "STARFILE. not found", kNotFoundColour);
         Beep(5);
@@ -96,10 +107,13 @@ StarRecord* LoadCatalogues(const char* cometFilePath, const char* starFilePath, 
         std::snprintf(text, sizeof text, "%d Comets Loaded", cometCount);
         DrawProgressLine(CometsY(), kAlignBottom, text, kCountColour);
 
-        std::vector<unsigned char> records = ReadRest(file);
+        std::unique_ptr<unsigned char[]> records;
+        const std::size_t size = ReadRecords(file, records);
         std::fclose(file);
-        StarListLoad load = LoadStarRecords(records.data(), records.size(), magnitudeLimit, maxStars);
-        if (load.outOfMemory) Beep(3);
+        const bool noMemory = !records;
+        StarListLoad load = LoadStarRecords(records.get(), size, magnitudeLimit, maxStars);
+        records.reset();
+        if (load.outOfMemory || noMemory) Beep(3);
         list = load.head;
         starCount = load.count;
         brightestMagnitude = load.brightest;

@@ -1,6 +1,7 @@
 #include "catalog/comet_file.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -17,6 +18,23 @@ namespace {
 // at most the 21 characters the record holds.
 constexpr const char* kPeriodicFormat = "%*c %lf %lf %lf %lf %lf %lf %lf %21s";
 constexpr const char* kParabolicFormat = "%*c %lf %lf %lf %lf %lf %21s";
+
+// A perihelion time further out than this (in years) has no calendar year.
+constexpr double kPerihelionTimeLimit = 1e6;
+
+// Whether the solvers can place the comet at any instant: every element
+// finite, and an orbit that exists (a periodic comet's eccentricity of 1 or
+// more is left to the loader, which ends the program on it).
+bool SolvableOrbit(const CometRecord& c) {
+    const double values[] = {c.perihelionTime, c.perihelionLongitude, c.ascendingNode,
+                             c.period,         c.semiMajorAxis,       c.eccentricity,
+                             c.inclination,    c.perihelionDistance};
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    if (!(std::fabs(c.perihelionTime) < kPerihelionTimeLimit)) return false;
+    if (c.kind == kPeriodicComet) return c.period > 0.0 && c.semiMajorAxis > 0.0 && c.eccentricity >= 0.0;
+    return c.perihelionDistance > 0.0;
+}
 
 }  // namespace
 
@@ -44,6 +62,7 @@ int ParseCometLine(const char* line, CometRecord& record) {
         parsed.semiMajorAxis = 0.0;
         parsed.eccentricity = 0.0;
     }
+    if (!SolvableOrbit(parsed)) return 0;
     std::memcpy(parsed.name, name, sizeof parsed.name);
     parsed.screenX = -1;
     parsed.screenY = -1;

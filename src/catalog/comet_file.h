@@ -21,8 +21,12 @@ constexpr int kCometLineSize = 132;
 CometRecord* LoadCometFile(const char* path);
 
 // Reads one line as read from the file (line end included) into a record.
-// Returns 1 for a comet line; 0 for a comment, a short line, or a line
-// missing some of its format's fields (the record is then left as it was).
+// Returns 1 for a comet line; 0 for a comment, a short line, a line
+// missing some of its format's fields, or one whose orbit cannot be solved:
+// a value that is not finite, a perihelion time beyond a million years, a
+// periodic comet with a period or semi-major axis not above 0 or a negative
+// eccentricity, a parabolic one with a perihelion distance not above 0 (the
+// record is then left as it was).
 // A name longer than 21 characters is cut to 21. screenX and screenY are -1,
 // next is null.
 int ParseCometLine(const char* line, CometRecord& record);

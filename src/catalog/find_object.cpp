@@ -4,6 +4,7 @@
 #include "catalog/find_object.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -30,13 +31,20 @@ constexpr int kNotFound = -1;
 
 constexpr char kDegree = '\xF8';
 
+bool SameLetter(char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+}
+
+bool FinitePlace(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+
 // The bitmap font at the dialogs' scale, left- and top-aligned.
 void DialogText(int x, int y, const char* text, int colour) {
     DrawText(x, y, text, 0, 2, 0, 0, 1, 1, colour);
 }
 
+// Stored names hold blanks ("NGC 2247"), so a space is taken too.
 bool AcceptedInPattern(int c) {
-    return std::isalnum(c) || c == '*' || c == '?';
+    return std::isalnum(c) || c == '*' || c == '?' || c == ' ';
 }
 
 // Reads the pattern line: keys in lower case, echoed after the "->" prompt.
@@ -97,14 +105,18 @@ struct Found {
     int recordNumber = -1;
 };
 
-// Step 3: the comets whatever displayComets says. Returns the answer that
-// ended the pass (kYes, kQuit) or kNo.
-int OfferComets(const Catalogues& catalogues, const char* pattern, Found& found) {
+// Step 3: the comets whatever displayComets says; a comet with no finite
+// place at the instant is not offered. Returns the answer that ended the pass
+// (kYes, kQuit) or kNo.
+int OfferComets(const Catalogues& catalogues, const char* pattern, const SkyInstant& when,
+                const Observer& observer, Found& found) {
     char lower[sizeof CometRecord::name];
     char question[64];
     for (const CometRecord* comet = catalogues.comets; comet != nullptr; comet = comet->next) {
         LowerCase(comet->name, lower, sizeof lower);
         if (!MatchPattern(lower, pattern)) continue;
+        const BodyPlace place = PlaceOfComet(*comet, when, observer);
+        if (!FinitePlace(place.rightAscension, place.declination)) continue;
         std::snprintf(question, sizeof question, "Comet %s", comet->name);
         const int answer = AskIsThisIt(question);
         if (answer == kYes) {
@@ -233,7 +245,7 @@ int MatchPattern(const char* name, const char* pattern) {
         if (*pattern == '*') {
             star = pattern++;
             resume = name;
-        } else if (*pattern != '\0' && (*pattern == '?' || *pattern == *name)) {
+        } else if (*pattern != '\0' && (*pattern == '?' || SameLetter(*pattern, *name))) {
             ++pattern;
             ++name;
         } else if (star != nullptr) {
@@ -299,7 +311,11 @@ bool WithinDegreesOf(double azimuth, double direction, double width) {
 }
 
 double TurnViewTowards(double azimuth, double viewAzimuth) {
-    while (!WithinDegreesOf(azimuth, viewAzimuth, 46.0)) {
+    // Eight steps of 45 degrees go all the way round: an azimuth not reached
+    // by then (NaN, or outside 0..360) leaves the view where it was.
+    const double start = viewAzimuth;
+    for (int step = 0; !WithinDegreesOf(azimuth, viewAzimuth, 46.0); ++step) {
+        if (step == 8) return start;
         viewAzimuth += 45.0;
         if (viewAzimuth >= 360.0) viewAzimuth -= 360.0;
     }
@@ -315,6 +331,7 @@ bool InsideSkyMap(double ra, double dec, double leftRa, double rightRa, double t
 
 void CentreSkyMap(double ra, double dec, double& leftRa, double& rightRa, double& topDec,
                   double& bottomDec) {
+    if (!FinitePlace(ra, dec)) return;  // edges never computed from NaN
     const double width = leftRa > rightRa ? leftRa - rightRa : leftRa + 24.0 - rightRa;
     const double height = topDec - bottomDec;
     topDec = dec + height / 2.0;
@@ -349,7 +366,7 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
     CloseDialog();
 
     Found found;
-    int answer = OfferComets(catalogues, pattern, found);
+    int answer = OfferComets(catalogues, pattern, when, observer, found);
     if (answer == kNo) answer = OfferBodies(pattern, found);
     if (found.body == kNotFound) {
         ShowSearching();
@@ -366,6 +383,7 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
 
     double ra = 0.0, dec = 0.0, alt = 0.0, az = 0.0;
     PlaceOf(found, when, observer, ra, dec);
+    if (!FinitePlace(ra, dec)) return 0;
     const bool horizontal = kind == 0 || kind == 1;
     if (horizontal) {
         HorizontalOfPlace(ra, dec, when, observer, alt, az);

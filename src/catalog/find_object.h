@@ -24,7 +24,7 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
 
 // 1 when the whole name fits the pattern, else 0. "*" stands for any run of
 // characters (the empty run included), "?" for exactly one; any other
-// character stands for itself, case included.
+// character stands for itself, capitals and small letters alike.
 int MatchPattern(const char* name, const char* pattern);
 
 // Asks "Is this it?" about the text: 1 yes (y), 0 no (n), -2 quit (q or Esc);

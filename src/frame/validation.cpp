@@ -25,6 +25,7 @@ const SettingsCheck kSettingsChecks[kSettingsCheckCount] = {
     {"Width Right Asc can not equal Zero\n\r", false},
     {"Value for Object 1 on Size Display is out of range\n\r", false},
     {"Value for Object 2 on Size Display is out of range\n\r", false},
+    {"Year Value is out of range ( 1901 <= year <= 2099 )\n\r", true},
 };
 
 namespace {
@@ -63,6 +64,7 @@ int FindSettingsFaults(const MenuParameters& p, bool (&failed)[kSettingsCheckCou
         p.mapWidthRaHours != 0 || p.mapWidthRaMinutes != 0,
         InRange(p.sizeObjectA, 0, 28),
         InRange(p.sizeObjectB, 0, 28),
+        YearSupported(p.utYear),
     };
     int count = 0;
     for (int i = 0; i < kSettingsCheckCount; ++i) {

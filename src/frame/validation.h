@@ -5,7 +5,7 @@
 
 #include "frame/records.h"
 
-constexpr int kSettingsCheckCount = 20;
+constexpr int kSettingsCheckCount = 21;
 
 struct SettingsCheck {
     const char* message;  // ends with "\n\r"

@@ -46,7 +46,7 @@ bool ProjectHorizon(const ViewGeometry& g, double alt, double az, double viewDir
 
 bool ProjectZenith(const ViewGeometry& g, double alt, double az, double viewAngle,
                    int& x, int& y) {
-    if (alt < viewAngle) {
+    if (!(alt >= viewAngle)) {  // NaN is off the display too
         OffDisplay(x, y);
         return false;
     }

@@ -1,6 +1,8 @@
 // How the Sun, Moon, planets, stars and comets get onto a sky display and off
 // it again: each erases its previous symbol (exclusive-or replot, or nothing
 // with trails) and is drawn at its new place through the display's projection.
+#include <cmath>
+
 #include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "catalog/comet_record.h"
@@ -90,6 +92,12 @@ void PlotSkyComets(SkyViewLoop& loop) {
         if (comet->screenX != -1) {
             ReplotBody(comet->screenX, comet->screenY, comet->kind, loop.trails, 0,
                        loop.view->enlarged);
+        }
+        // An orbit the solvers cannot place is not drawn at all.
+        if (!std::isfinite(ra) || !std::isfinite(dec) || !std::isfinite(alt) || !std::isfinite(az)) {
+            comet->screenX = -1;
+            comet->screenY = -1;
+            continue;
         }
         int x = 0, y = 0;
         Project(loop, ra, dec, alt, az, comet->kind, static_cast<int>(phase), x, y);

@@ -2,6 +2,7 @@
 // time line and the update label, moves every body's symbol (exclusive-or
 // erase and redraw, or solid drawings that stay when trails are on) and
 // steps the view's own clock.
+#include <cmath>
 #include <cstdio>
 
 #include "astro/bodies.h"
@@ -185,6 +186,12 @@ void PlotComets(const OrbitLoop& loop) {
         HeliocentricOfComet(*comet, loop.when, longitude, distance, height);
         if (comet->screenX != -1) {
             ReplotBody(comet->screenX, comet->screenY, comet->kind, loop.trails, 0, 0);
+        }
+        // An orbit the solvers cannot place is not drawn at all.
+        if (!std::isfinite(longitude) || !std::isfinite(distance) || !std::isfinite(height)) {
+            comet->screenX = -1;
+            comet->screenY = -1;
+            continue;
         }
         int x = -1, y = -1;
         PlotOrbitBody(loop, longitude, distance, height, comet->kind, x, y);

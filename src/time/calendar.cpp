@@ -57,6 +57,12 @@ DayNumber ToDayNumber(int month, int day, int year, int hour, int minute, int se
     return d;
 }
 
+bool YearSupported(int year)
+{
+    if (year >= 0 && year < 1000) year += 1900;
+    return year >= kFirstSupportedYear && year <= kLastSupportedYear;
+}
+
 void NormaliseDateHour(int& hour, int& day, int& month, int& year)
 {
     if (hour > 23) {

@@ -43,6 +43,14 @@ double DecimalHours(int hour, int minute, int second);
 //             must lie in 1..12.
 DayNumber ToDayNumber(int month, int day, int year, int hour, int minute, int second);
 
+// The years a user may set: those where the day numbers above are exact.
+// A year below 1000 counts as 1900 + year, so 1..199 are accepted as well.
+constexpr int kFirstSupportedYear = 1901;
+constexpr int kLastSupportedYear = 2099;
+
+// Whether a year (with century, or below 1000 as above) lies in that range.
+bool YearSupported(int year);
+
 // Carries a date and hour after the hour was shifted by less than a day
 // (a time zone or one daylight-saving hour); handles a change of one day.
 //   given/returned: hour, day, month, year (month 1..12 on entry)

@@ -72,6 +72,52 @@ TEST(SolveParabolic, NonFiniteInputEndsTheSearch)
     EXPECT_TRUE(std::isnan(SolveKepler(0.5, NAN)));
 }
 
+// Far from perihelion (|W| of 3e5..7e5 is a bundled comet some thousands of
+// years away) the residual cannot reach the fixed bound of 1e-10 in doubles;
+// the search still ends, at a root good to rounding.
+TEST(SolveParabolic, EndsAtTheRootForAnyW)
+{
+    for (double w : {3e5, 4.7e5, 7e5, -6e5, 1e9, -1e15, 1e100, 1e300}) {
+        const double s = SolveParabolic(w);
+        ASSERT_TRUE(std::isfinite(s)) << "W " << w;
+        EXPECT_NEAR((s * s * s + 3.0 * s) / w, 1.0, 1e-14) << "W " << w;
+    }
+}
+
+TEST(SolveKepler, EndsForElementsOutsideTheEllipse)
+{
+    for (double e : {-1e6, 1.0, 1.5, 50.0}) {
+        int rounds = -1;
+        SolveKepler(e, 1.0, &rounds);
+        EXPECT_LE(rounds, 100) << "e " << e;
+    }
+}
+
+// Orbits the loader keeps out still end when given straight to the model,
+// with a place that is either finite or not finite at all.
+TEST(CometHeliocentric, EndsForHostileElements)
+{
+    const DayNumber day = ToDayNumber(1, 1, 1990, 21, 0, 0);
+    CometRecord grazing = Parabolic(1990.5, 1e-9, 10.0);
+    CometRecord ancient = Parabolic(-1e9, 0.5, 10.0);
+    CometRecord beyondYears = Parabolic(1e300, 0.5, 10.0);
+    CometRecord zeroPeriod = Periodic(2000.0, 4.0, 0.5, 6.0);
+    zeroPeriod.period = 0.0;
+    CometRecord nanE = Periodic(2000.0, 4.0, NAN, 6.0);
+    for (const CometRecord* c : {&grazing, &ancient, &beyondYears, &zeroPeriod, &nanE}) {
+        double l = 0, r = 0, z = 0;
+        CometHeliocentric(day, *c, l, r, z);
+        const bool finite = std::isfinite(l) && std::isfinite(r) && std::isfinite(z);
+        const bool noneFinite = !std::isfinite(l) && !std::isfinite(r) && !std::isfinite(z);
+        EXPECT_TRUE(finite || noneFinite) << c->perihelionTime << " " << c->perihelionDistance;
+    }
+    double l = 0, r = 0, z = 0;
+    CometHeliocentric(day, grazing, l, r, z);
+    EXPECT_TRUE(std::isfinite(l) && r > 1.0) << "a grazing comet half a year out is far away";
+    CometHeliocentric(day, beyondYears, l, r, z);
+    EXPECT_TRUE(std::isnan(r)) << "no year holds that perihelion time";
+}
+
 TEST(CometHeliocentric, AtPerihelion)
 {
     const DayNumber perihelion = ToDayNumber(1, 1, 1990, 0, 0, 0);

@@ -31,6 +31,9 @@ TEST(ParseCometLine, ReadsPeriodicAndParabolicLines) {
         {"C 2020.5 0.3 100 250 129.04 NEOWISE\n", 17, 2020.5, 350, 250, 0, 0, 0, 129.04, 0.3, "NEOWISE"},
         {"X\t1997.25 0.91 130.4 282.8 89.3 Hale-Bopp", 17, 1997.25, 413.2, 282.8, 0, 0, 0, 89.3, 0.91,
          "Hale-Bopp"},
+        // Extreme but solvable orbits are kept: the solvers end on them.
+        {"C -1e5 1e-9 0 0 0 Grazing\n", 17, -1e5, 0, 0, 0, 0, 0, 0, 1e-9, "Grazing"},
+        {"P 2000 1 2 3 4 0 6 Circle\n", 16, 2000, 1, 2, 3, 4, 0, 6, 0, "Circle"},
         // A name longer than 21 characters is cut.
         {"P 2022.3 149.7 99.7 5.34 3.06 0.82 10 45P/Honda-Mrkos-Pajdusakova\n", 16, 2022.3, 149.7, 99.7,
          5.34, 3.06, 0.82, 10, 0, "45P/Honda-Mrkos-Pajdu"},
@@ -65,6 +68,19 @@ TEST(ParseCometLine, SkipsCommentsShortLinesAndLinesMissingFields) {
         "P 1986.1 171 58.9 75.5 17.8 0.96 162\n",   // no name
         "C 2020.5 0.3 100 250\n",                    // no inclination, no name
         "P 1986.1 171 x 75.5 17.8 0.96 162 Bad\n",  // not a number
+        // Orbits no solver can place, passed over like the lines above.
+        "C 2020.5 -1 100 250 30 NegQ\n",
+        "C 2020.5 0 100 250 30 ZeroQ\n",
+        "C nan 0.3 100 250 30 NanTime\n",
+        "C 2020.5 inf 100 250 30 InfQ\n",
+        "C 2020.5 0.3 100 250 -inf InfIncl\n",
+        "C 1e300 0.3 100 250 30 FarTime\n",
+        "P 2000 1 2 0 4 0.5 6 ZeroPeriod\n",
+        "P 2000 1 2 -3 4 0.5 6 NegPeriod\n",
+        "P 2000 1 2 3 0 0.5 6 ZeroAxis\n",
+        "P 2000 1 2 3 4 -1e6 6 NegE\n",
+        "P 2000 1 2 3 4 nan 6 NanE\n",
+        "P 2000 nan 2 3 4 0.5 6 NanLongitude\n",
     };
     for (const char* line : skipped) {
         SCOPED_TRACE(line);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -126,12 +127,17 @@ TEST_F(LoadCataloguesTest, MissingStarFileIsReportedWithFiveBeepsAndLoadsNothing
         ForcedMode mode;
         int maxX, maxY, yShift;
     } cases[] = {{ForcedMode::Vga, 639, 479, 0}, {ForcedMode::Cga, 319, 199, -15}};
-    for (const Case& c : cases) {
+    // A directory of that name is not found either (no revision read from it).
+    const std::string directory = TempFile("starfile-directory");
+    std::filesystem::create_directories(directory);
+    for (const Case& c : cases)
+    for (const std::string& path : {TempFile("no-such-starfile"), directory}) {
         SCOPED_TRACE(c.maxX);
+        SCOPED_TRACE(path);
         Start(c.mode);
         backend.tones.clear();
         FreeStarList(list_);
-        Load(TempFile("no-such-starfile"));
+        Load(path);
         ASSERT_NE(list_, nullptr);
         EXPECT_EQ(list_->next, nullptr);
         EXPECT_EQ(count_, 0);
@@ -145,6 +151,17 @@ TEST_F(LoadCataloguesTest, MissingStarFileIsReportedWithFiveBeepsAndLoadsNothing
         EXPECT_GE(line.top, c.maxY / 3 * 2 + c.yShift);
         EXPECT_NEAR((line.left + line.right) / 2, c.maxX / 2, 3);
     }
+}
+
+// A file far larger than the list can hold (sparse: its records read as
+// zeros, magnitude 0) is read only as far as the records kept.
+TEST_F(LoadCataloguesTest, AHugeFileIsReadOnlyUpToTheRecordsKept) {
+    const std::string path = WriteFile("huge-starfile", StarFileBytes(5.3f, kObjects));
+    std::filesystem::resize_file(path, std::uintmax_t(8) << 30);
+    Load(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(count_, kMaxStarFileRecords);
+    EXPECT_TRUE(backend.tones.empty()) << "no out-of-memory beeps";
 }
 
 TEST_F(LoadCataloguesTest, AHeaderOnlyFileLoadsNoObjects) {

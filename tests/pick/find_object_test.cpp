@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "astro/body_place.h"
 #include "astro/planets.h"
+#include "catalog/comet_record.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
 #include "pick_fixture.h"
@@ -53,12 +56,13 @@ TEST(MatchPattern, WildcardsAndCase) {
     } cases[] = {
         {"anything at all", "*", 1}, {"", "*", 1},          {"", "", 1},
         {"a", "", 0},                {"", "?", 0},          {"mars", "mars", 1},
-        {"mars", "m?rs", 1},         {"Mars", "m?rs", 0},   {"mars", "Mars", 0},
+        {"mars", "m?rs", 1},         {"Mars", "m?rs", 1},   {"mars", "Mars", 1},
         {"mars", "mar", 0},          {"mar", "mars", 0},    {"abc123", "*12?", 1},
         {"abc12", "*12?", 0},        {"abc1234", "*12?", 0}, {"123", "*12?", 1},
-        {"Sirius", "sirius", 0},     {"Sirius", "?irius", 1}, {"Sirius", "*rius", 1},
+        {"Sirius", "sirius", 1},     {"Sirius", "?irius", 1}, {"Sirius", "*rius", 1},
         {"aXbYc", "a*b*c", 1},       {"aXbY", "a*b*c", 0},  {"ab", "a**b", 1},
         {"abab", "*ab", 1},          {"m31", "m*", 1},      {"m", "m*", 1},
+        {"NGC 2247", "ngc 2247", 1}, {"NGC 2247", "ngc2247", 0}, {"M31", "m3?", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MatchPattern(c.name, c.pattern), c.fits) << c.name << " / " << c.pattern;
@@ -84,6 +88,7 @@ TEST(ViewAdjustments, TurnsBy45UntilWithin46) {
         double azimuth, from, to;
     } cases[] = {{266.0, 180.0, 225.0}, {180.0, 0.0, 135.0}, {360.0, 180.0, 315.0},
                  {10.0, 350.0, 350.0},  {91.0, 0.0, 90.0},   {0.5, 90.0, 315.0}};
+    EXPECT_EQ(TurnViewTowards(NAN, 90.0), 90.0) << "no place: the view stays";
     for (const auto& c : cases) {
         const double to = TurnViewTowards(c.azimuth, c.from);
         EXPECT_EQ(to, c.to) << c.azimuth << " from " << c.from;
@@ -112,6 +117,10 @@ TEST(ViewAdjustments, InsideTheSkyMapAndCentring) {
     EXPECT_DOUBLE_EQ(left, 15.25);
     EXPECT_DOUBLE_EQ(right, 8.75);
 
+    CentreSkyMap(NAN, 10.0, left, right, top, bottom);  // no place: the edges stay
+    EXPECT_DOUBLE_EQ(left, 15.25);
+    EXPECT_DOUBLE_EQ(top, 60.0);
+
     EXPECT_EQ(ZenithAngleFor(30.0), 25.0);
     EXPECT_EQ(ZenithAngleFor(3.0), 0.0);
 }
@@ -122,11 +131,12 @@ TEST_F(Dialogs, PatternLineTakesLettersDigitsAndWildcardsInLowerCase) {
     PlotPixel(20, 20, 9);
     const auto before = Snapshot();
     // Refused: Enter with nothing typed, Esc, "!", Backspace with nothing
-    // typed; then M?RS, one taken back, S, six digits, and an eleventh key.
-    backend.Then("\r\x1b!\bM?RS\bS1234567\r");
+    // typed; then M?RS, one taken back, S, a space, five digits, and an
+    // eleventh key.
+    backend.Then("\r\x1b!\bM?RS\bS 123456\r");
     char buffer[11] = {};
     ShowDialog("Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", 10, buffer);
-    EXPECT_STREQ(buffer, "m?rs123456");
+    EXPECT_STREQ(buffer, "m?rs 12345");
     EXPECT_EQ(backend.notes, 5 * 3) << "five refused keys, one beep each";
     EXPECT_TRUE(Shown("Enter Pattern (*,? are wild)"));
     EXPECT_NE(ShownExactly("->"), nullptr);
@@ -189,8 +199,12 @@ protected:
     MapEdges edges{9.0, 3.0, 30.0, -60.0};
 };
 
-TEST_F(NameSearch, StoredCapitalsFitOnlyWildcards) {
+TEST_F(NameSearch, NamesFitWhateverTheirCase) {
+    // The plain name finds the stored capitals: the first Sirius, its copy
+    // passed over, then the one in Carina.
     backend.Then("sirius\r");
+    Expect("Sirius in Canis Major", "n");
+    Expect("Sirius in Carina", "n");
     Expect("Nothing found", " ");
     EXPECT_EQ(FindOnMap(edges), 0);
 
@@ -269,6 +283,26 @@ TEST_F(NameSearch, ObjectsNotShownAreReported) {
     Expect("Moon is currently", " ");
     EXPECT_EQ(FindOnMap(edges), 0);
     EXPECT_TRUE(backend.steps.empty());
+}
+
+// A comet given straight to the search (the loader keeps such lines out)
+// whose orbit has no place: it is not offered, and the view is left alone.
+TEST_F(NameSearch, ACometWithNoPlaceIsNotOffered) {
+    CometRecord zeroPeriod;
+    zeroPeriod.kind = kPeriodicComet;
+    zeroPeriod.perihelionTime = 2000.0;
+    zeroPeriod.semiMajorAxis = 4.0;
+    zeroPeriod.eccentricity = 0.5;
+    zeroPeriod.period = 0.0;
+    std::strcpy(zeroPeriod.name, "ZeroPeriod");
+    cometList = &zeroPeriod;
+    backend.Then("zero*\r");
+    Expect("Nothing found", " ");
+    MapEdges e = edges;
+    EXPECT_EQ(FindOnMap(e), 0);
+    EXPECT_EQ(e.leftRa, edges.leftRa);
+    EXPECT_TRUE(backend.steps.empty());
+    cometList = nullptr;
 }
 
 class ViewAdjust : public PickScreen {

@@ -51,7 +51,7 @@ TEST(FindSettingsFaults, EachCheckHasItsRangeAndItsLimits)
         {"month 0", [](MenuParameters& p) { p.utMonth = 0; }, {3, 4}},
         {"Feb 29 2000", [](MenuParameters& p) { p.utMonth = 2; p.utDay = 29; p.utYear = 2000; }, {}},
         {"Feb 29 1996", [](MenuParameters& p) { p.utMonth = 2; p.utDay = 29; p.utYear = 1996; }, {}},
-        {"Feb 29 1900", [](MenuParameters& p) { p.utMonth = 2; p.utDay = 29; p.utYear = 1900; }, {4}},
+        {"Feb 29 1900", [](MenuParameters& p) { p.utMonth = 2; p.utDay = 29; p.utYear = 1900; }, {4, 21}},
         {"Feb 29 1991", [](MenuParameters& p) { p.utMonth = 2; p.utDay = 29; p.utYear = 1991; }, {4}},
         {"Apr 31", [](MenuParameters& p) { p.utMonth = 4; p.utDay = 31; }, {4}},
         {"Dec 31", [](MenuParameters& p) { p.utMonth = 12; p.utDay = 31; }, {}},
@@ -85,10 +85,21 @@ TEST(FindSettingsFaults, EachCheckHasItsRangeAndItsLimits)
         {"object A 28", [](MenuParameters& p) { p.sizeObjectA = 28; }, {}},
         {"object A 29", [](MenuParameters& p) { p.sizeObjectA = 29; }, {19}},
         {"object B -1", [](MenuParameters& p) { p.sizeObjectB = -1; }, {20}},
+        // Years where day numbers are exact; below 1000 means 1900 + year.
+        {"year 1901", [](MenuParameters& p) { p.utYear = 1901; }, {}},
+        {"year 2099", [](MenuParameters& p) { p.utYear = 2099; }, {}},
+        {"year 90", [](MenuParameters& p) { p.utYear = 90; }, {}},
+        {"year 199", [](MenuParameters& p) { p.utYear = 199; }, {}},
+        {"year 1900", [](MenuParameters& p) { p.utYear = 1900; }, {21}},
+        {"year 0", [](MenuParameters& p) { p.utYear = 0; }, {21}},
+        {"year 200", [](MenuParameters& p) { p.utYear = 200; }, {21}},
+        {"year 2100", [](MenuParameters& p) { p.utYear = 2100; }, {21}},
+        {"year 8000", [](MenuParameters& p) { p.utYear = 8000; }, {21}},
+        {"year -5", [](MenuParameters& p) { p.utYear = -5; }, {21}},
         {"rate 99 and view 90", [](MenuParameters& p) { p.updateRate = 99; p.zenithViewAngle = 90; }, {2, 11}},
         {"unchecked fields", [](MenuParameters& p) {
              p.viewAzimuth = 1000.0; p.magnitudeCutoff1 = -50.0; p.trails = 7;
-             p.localMonth = 40; p.utYear = -5; p.menuBackground = 99;
+             p.localMonth = 40; p.localYear = -5; p.menuBackground = 99;
          }, {}},
     };
     for (const Case& c : cases) {

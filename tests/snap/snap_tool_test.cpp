@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -445,16 +446,31 @@ TEST(SnapTool, BadArgumentsAndSettingsEndWithStatusTwoAndOneLine) {
         {{"zenith", "--angle", "89.5"}, "velara-snap: Zenith View Angle is out of range"},
         {{"horizon", "--step", "days:61"}, "velara-snap: Update Rate is out of range"},
         {{"horizon", "--data", "/nonexistent/velara"}, "velara-snap: --data /nonexistent/velara: no such"},
+        {{"horizon", "--at", "8000-01-01T00:00"}, "velara-snap: Year Value is out of range ( 1901 <= year <= 2099 )"},
+        {{"sky", "--at", "2100-03-01T00:00"}, "velara-snap: Year Value is out of range"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words = c.words;
-        words.insert(words.end(), {"--at", "1990-01-01T12:00", "-o", (kWork / "refused.png").string()});
+        if (std::find(words.begin(), words.end(), "--at") == words.end())
+            words.insert(words.end(), {"--at", "1990-01-01T12:00"});
+        words.insert(words.end(), {"-o", (kWork / "refused.png").string()});
         const ToolRun run = RunTool(VELARA_SNAP, words);
         EXPECT_EQ(run.status, 2) << c.says;
         EXPECT_EQ(run.err.rfind(c.says, 0), 0u) << run.err;
         EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Stepping by 60 years a frame takes the comets of the bundled file thousands
+// of years from perihelion, where their solvers used to run for ever.
+TEST(SnapTool, TrailsStepsFarFromTheSupportedYearsAndEnds) {
+    const fs::path png = kWork / "far_trails.png";
+    fs::remove(png);
+    const ToolRun run = Snap({"horizon", "--at", "1990-01-01T21:00", "--trails", "90", "--step", "years:60",
+                              "-o", png.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(png));
 }
 
 TEST(SnapTool, Prn2pngWritesOnePicturePerSheet) {
