@@ -143,6 +143,14 @@ void OutTextXY(int x, int y, const char* text);  // code page 437 bytes
 int TextWidth(const char* text);
 int TextHeight(const char* text);
 
+// Standard output while a graphics mode is up, as the PC's BIOS wrote it:
+// the 8x8 bitmap font in cells of 8x8 pixels, whole screen (the viewport
+// ignored), white on black. "\n" starts the next row at column 1, "\r" goes
+// to column 1, "\b" one column back, "\t" to the next 8-column stop; a full
+// row wraps, and a row past the bottom scrolls the picture up one row.
+// column and row are 1-based cells, given and advanced.
+void GraphicsTeletype(const char* text, int& column, int& row);
+
 // Read access for backends and captures (no break check).
 int ScreenWidth();   // pixels of the current mode (MaxX() + 1)
 int ScreenHeight();

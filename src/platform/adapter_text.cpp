@@ -190,6 +190,57 @@ void SetTextJustify(int horizontal, int vertical) {
     state.text.vertical = vertical;
 }
 
+void GraphicsTeletype(const char* text, int& column, int& row) {
+    CheckBreak();
+    if (!state.open || text == nullptr) return;
+    constexpr int kCell = 8;
+    const int columns = std::max(1, state.width / kCell);
+    const int rows = std::max(1, state.height / kCell);
+    const std::uint8_t ink = static_cast<std::uint8_t>(std::min(state.maxColour, 15));
+    column = std::clamp(column, 1, columns);
+    row = std::clamp(row, 1, rows);
+    auto scrollIfPast = [&] {
+        if (row <= rows) return;
+        const std::size_t rowBytes = static_cast<std::size_t>(state.width) * kCell;
+        std::memmove(state.frame.data(), state.frame.data() + rowBytes, state.frame.size() - rowBytes);
+        std::fill(state.frame.end() - static_cast<std::ptrdiff_t>(rowBytes), state.frame.end(), std::uint8_t{0});
+        row = rows;
+    };
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        switch (*p) {
+        case '\n':
+            column = 1;
+            ++row;
+            scrollIfPast();
+            continue;
+        case '\r':
+            column = 1;
+            continue;
+        case '\b':
+            if (column > 1) --column;
+            continue;
+        case '\t':
+            column = std::min(columns, (column - 1) / 8 * 8 + 9);
+            continue;
+        default:
+            break;
+        }
+        const std::uint8_t* glyph = fonts::kCp437Font8x8[*p];
+        const int left = (column - 1) * kCell, top = (row - 1) * kCell;
+        for (int cy = 0; cy < kCell && top + cy < state.height; ++cy) {
+            for (int cx = 0; cx < kCell && left + cx < state.width; ++cx) {
+                const bool on = glyph[cy] & (0x80 >> cx);
+                state.frame[static_cast<std::size_t>(top + cy) * state.width + left + cx] = on ? ink : 0;
+            }
+        }
+        if (++column > columns) {
+            column = 1;
+            ++row;
+            scrollIfPast();
+        }
+    }
+}
+
 int TextWidth(const char* text) {
     CheckBreak();
     return text ? adapter_detail::Width(text) : 0;

@@ -21,6 +21,9 @@ struct Console {
     std::uint8_t attribute = kNormalAttribute;
     int left = 1, top = 1, right = kConsoleColumns, bottom = kConsoleRows;  // window, absolute
     int column = 1, row = 1;                                              // cursor, absolute
+    // The cursor of standard output over graphics: set with the text cursor,
+    // advanced over the graphics screen's own rows and columns.
+    int graphicsColumn = 1, graphicsRow = 1;
     int cursorStart = kDefaultCursorStart, cursorEnd = kDefaultCursorEnd;
     std::uint64_t generation = 1;
 
@@ -203,6 +206,8 @@ void GotoXY(int column, int row) {
     if (column < 1 || row < 1 || c > console.right || r > console.bottom) return;
     console.column = c;
     console.row = r;
+    console.graphicsColumn = c;
+    console.graphicsRow = r;
     ++console.generation;
 }
 
@@ -266,11 +271,23 @@ void GetCursorShape(int& startLine, int& endLine) {
     endLine = console.cursorEnd;
 }
 
+namespace {
+
+// While graphics are up, standard output is drawn on the graphics screen at
+// the text cursor, as on the PC, and also reaches the real standard output
+// (the window may close before anyone reads the screen).
+void WriteOverGraphics(const char* text) {
+    std::fputs(text, stdout);
+    std::fflush(stdout);
+    GraphicsTeletype(text, console.graphicsColumn, console.graphicsRow);
+}
+
+}  // namespace
+
 void StdoutWrite(const char* text) {
     detail::TestBreak();
     if (GraphicsOpen()) {
-        std::fputs(text, stdout);
-        std::fflush(stdout);
+        WriteOverGraphics(text);
     } else {
         WriteStream(text);
     }
@@ -282,8 +299,7 @@ int StdoutPrintf(const char* format, ...) {
     va_start(args, format);
     int length = FormatAndSend(format, args, [](const char* text) {
         if (GraphicsOpen()) {
-            std::fputs(text, stdout);
-            std::fflush(stdout);
+            WriteOverGraphics(text);
         } else {
             WriteStream(text);
         }
