@@ -5,9 +5,9 @@
 // a clock step taken from the input. Every run must end (the display leaves
 // on Esc after its frame) without a sanitizer report.
 //
-// Input: 8 header bytes (display, year, month, day, hour, step mode, step
-// rate, length of the comet text in 32-byte units), the comet text, then the
-// star records.
+// Input: 8 header bytes (display and graphics mode, year, month, day, hour,
+// step mode, step rate, length of the comet text in 32-byte units), the comet
+// text, then the star records.
 #include <unistd.h>
 
 #include <cstddef>
@@ -102,7 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int choice = kChoices[data[0] % 5];
     startOptions = StartOptions{};
     startOptions.quickStart = 1;
-    startOptions.forcedGraphicsMode = ForcedMode::Vga;
+    const ForcedMode modes[] = {ForcedMode::Cga, ForcedMode::CgaMono, ForcedMode::Hercules, ForcedMode::Ega,
+                                ForcedMode::Vga};
+    startOptions.forcedGraphicsMode = modes[data[0] / 5 % 5];
     programState.starFilePath = starPath;
     programState.cometFilePath = cometPath;
 
