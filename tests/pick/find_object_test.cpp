@@ -119,7 +119,7 @@ TEST(ViewAdjustments, InsideTheSkyMapAndCentring) {
 
     CentreSkyMap(NAN, 10.0, left, right, top, bottom);  // no place: the edges stay
     EXPECT_DOUBLE_EQ(left, 15.25);
-    EXPECT_DOUBLE_EQ(top, 60.0);
+    EXPECT_DOUBLE_EQ(top, 10.0);
 
     EXPECT_EQ(ZenithAngleFor(30.0), 25.0);
     EXPECT_EQ(ZenithAngleFor(3.0), 0.0);

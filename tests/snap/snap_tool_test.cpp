@@ -447,7 +447,7 @@ TEST(SnapTool, BadArgumentsAndSettingsEndWithStatusTwoAndOneLine) {
         {{"horizon", "--step", "days:61"}, "velara-snap: Update Rate is out of range"},
         {{"horizon", "--data", "/nonexistent/velara"}, "velara-snap: --data /nonexistent/velara: no such"},
         {{"horizon", "--at", "8000-01-01T00:00"}, "velara-snap: Year Value is out of range ( 1901 <= year <= 2099 )"},
-        {{"sky", "--at", "2100-03-01T00:00"}, "velara-snap: Year Value is out of range"},
+        {{"skymap", "--at", "2100-03-01T00:00"}, "velara-snap: Year Value is out of range"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words = c.words;
