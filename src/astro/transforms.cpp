@@ -36,17 +36,40 @@ HorizontalFrame MakeHorizontalFrame(double latitude, double longitude, DayNumber
     return frame;
 }
 
-void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec, double& altitude,
-                            double& azimuth)
+namespace {
+
+// The transform, stopping early (false) when aboveOnly and the altitude's
+// sine is negative yet in range: the arcsine would give a negative altitude
+// and raise nothing, and the azimuth's arccosine raises nothing it does not
+// repair quietly.
+bool HorizontalOf(const HorizontalFrame& frame, double ra, double dec, bool aboveOnly,
+                  double& altitude, double& azimuth)
 {
     const double h = HourAngleAtLst(frame.localSidereal, ra) * 15.0 * kDegToRad;
     const double d = dec * kDegToRad;
     const double sinD = std::sin(d);
-    const double alt = CheckedAsin(std::cos(h) * std::cos(d) * frame.cosLatitude + sinD * frame.sinLatitude);
+    const double sinAlt = std::cos(h) * std::cos(d) * frame.cosLatitude + sinD * frame.sinLatitude;
+    if (aboveOnly && sinAlt >= -1.0 && sinAlt < 0.0) return false;
+    const double alt = CheckedAsin(sinAlt);
     altitude = alt * kRadToDeg;
     azimuth = CheckedAcos((sinD - frame.sinLatitude * std::sin(alt)) / (frame.cosLatitude * std::cos(alt))) *
               kRadToDeg;
     if (std::sin(h) >= 0) azimuth = 360.0 - azimuth;
+    return true;
+}
+
+}  // namespace
+
+void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec, double& altitude,
+                            double& azimuth)
+{
+    HorizontalOf(frame, ra, dec, false, altitude, azimuth);
+}
+
+bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra, double dec,
+                                 double& altitude, double& azimuth)
+{
+    return HorizontalOf(frame, ra, dec, true, altitude, azimuth);
 }
 
 void HorizontalToEquatorial(double altitude, double azimuth, double latitude, double longitude,

@@ -42,6 +42,12 @@ HorizontalFrame MakeHorizontalFrame(double latitude, double longitude, DayNumber
 void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec, double& altitude,
                             double& azimuth);
 
+// The same for an object that matters only above the horizon: false, with
+// altitude and azimuth left as they were, when it is certainly below (a
+// negative altitude); else true with the very numbers of the one above.
+bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra, double dec,
+                                 double& altitude, double& azimuth);
+
 // Horizontal to equatorial coordinates for an observer and an instant.
 //   given:    altitude, azimuth   degrees (azimuth from north through east)
 //             latitude            degrees, positive north, strictly inside +-90

@@ -52,6 +52,8 @@ ColourClass CurrentColourClass();
 // combines the colour with the pixel already there, so a second plot restores
 // the screen. Allocates nothing.
 void PlotPixel(int x, int y, int colour);
+// PlotPixel in the exclusive-or plot mode, whether or not that mode is on.
+void XorPlotPixel(int x, int y, int colour);
 void SetXorPlot();
 void ClearXorPlot();
 

@@ -34,6 +34,10 @@ void PlotPixel(int x, int y, int colour) {
     platform::PutPixel(x, y, c);
 }
 
+void XorPlotPixel(int x, int y, int colour) {
+    platform::XorPixel(x, y, FoldColour(modeColourClass, colour), egaMono);
+}
+
 void SetXorPlot() { xorPlot = true; }
 void ClearXorPlot() { xorPlot = false; }
 

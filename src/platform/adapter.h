@@ -105,6 +105,9 @@ void ClearDevice();    // clears the whole screen, resets the viewport to full s
 // Pixels and shapes (viewport-relative, clipped).
 void PutPixel(int x, int y, int colour);
 int GetPixel(int x, int y);  // 0 outside the clip area
+// PutPixel(x, y, colour ^ under) with under the pixel there (GetPixel), read
+// as 15 when lit and monoUnder: the exclusive-or plot in one call.
+void XorPixel(int x, int y, int colour, bool monoUnder);
 void Line(int x1, int y1, int x2, int y2);   // current colour, end points included
 void Rectangle(int left, int top, int right, int bottom);
 void Bar(int left, int top, int right, int bottom);  // filled with the fill colour, no outline

@@ -129,6 +129,21 @@ int GetPixel(int x, int y) {
     return state.frame[static_cast<std::size_t>(ay) * state.width + static_cast<std::size_t>(ax)];
 }
 
+void XorPixel(int x, int y, int colour, bool monoUnder) {
+    CheckBreak();
+    const long long ax = static_cast<long long>(x) + state.viewport.left;
+    const long long ay = static_cast<long long>(y) + state.viewport.top;
+    const Rect& r = state.clipRect;
+    if (ax >= r.left && ax <= r.right && ay >= r.top && ay <= r.bottom) {
+        std::uint8_t& pixel =
+            state.frame[static_cast<std::size_t>(ay) * state.width + static_cast<std::size_t>(ax)];
+        int under = pixel;
+        if (monoUnder && under != 0) under = 15;
+        pixel = static_cast<std::uint8_t>((colour ^ under) & state.maxColour);
+    }
+    adapter_detail::Touch();
+}
+
 void Line(int x1, int y1, int x2, int y2) {
     CheckBreak();
     const long long ox = state.viewport.left, oy = state.viewport.top;

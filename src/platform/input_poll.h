@@ -11,8 +11,4 @@ constexpr int kPollsPerPump = 256;
 // Counts one poll; pumps the backend (non-blocking) when the count runs out.
 void CountPoll();
 
-// The attached mouse's buttons held down (0 while detached), kept by the
-// mouse driver for InputPending.
-extern int mouseButtonsDown;
-
 }  // namespace platform::detail

@@ -13,14 +13,18 @@ namespace {
 // A ring of key codes; generous so that a script can type a whole line at once.
 constexpr unsigned kQueueSize = 1024;  // a power of two
 std::array<int, kQueueSize> queue{};
-unsigned head = 0;  // next code to read
-unsigned tail = 0;  // next free slot
-
-int pollCountdown = detail::kPollsPerPump;
+// detail::keyQueueHead: the next code to read; detail::keyQueueTail: the next free slot.
+unsigned& head = detail::keyQueueHead;
+unsigned& tail = detail::keyQueueTail;
+int& pollCountdown = detail::pollCountdown;
 
 bool QueueEmpty() { return head == tail; }
 
 }  // namespace
+
+unsigned detail::keyQueueHead = 0;
+unsigned detail::keyQueueTail = 0;
+int detail::pollCountdown = detail::kPollsPerPump;
 
 void detail::CountPoll() {
     if (--pollCountdown > 0) return;
@@ -37,13 +41,10 @@ int KeyWaiting() {
     return QueueEmpty() ? 0 : 1;
 }
 
-bool InputPending() {
-    detail::TestBreak();
-    if (!QueueEmpty() || detail::mouseButtonsDown != 0) return true;
-    if (--pollCountdown > 0) return false;
-    pollCountdown = detail::kPollsPerPump;
-    detail::ActiveBackend().Pump(false);
-    return !QueueEmpty() || detail::mouseButtonsDown != 0;
+bool detail::PumpForPending() {
+    pollCountdown = kPollsPerPump;
+    ActiveBackend().Pump(false);
+    return !QueueEmpty() || mouseButtonsDown != 0;
 }
 
 int ReadKey() {

@@ -6,6 +6,8 @@
 // Del 83, F1..F10 59..68).
 #pragma once
 
+#include "platform/input_pending.h"
+
 namespace platform {
 
 constexpr int kKeyEnter = 13, kKeyEsc = 27, kKeyBackspace = 8, kKeyTab = 9;
@@ -18,10 +20,8 @@ constexpr int kScanIns = 82, kScanDel = 83, kScanF1 = 59, kScanF10 = 68;
 // backend is asked for events only every so many polls.
 int KeyWaiting();
 
-// Whether a key code is waiting or a mouse button is down: the one check a
-// polling loop makes before each step, reading keys and buttons only when it
-// is true. Counts as one poll, like KeyWaiting.
-bool InputPending();
+// InputPending (platform/input_pending.h): whether a key code is waiting or a
+// mouse button is down, the one check a polling loop makes before each step.
 // Reads one key code without echo, waiting for one when none is queued
 // (with no backend installed nothing can arrive: it then returns 0).
 int ReadKey();

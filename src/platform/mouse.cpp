@@ -5,6 +5,7 @@
 
 #include "platform/adapter.h"
 #include "platform/break_state.h"
+#include "platform/input_pending.h"
 #include "platform/input_poll.h"
 
 namespace platform {

@@ -71,7 +71,22 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
         // Never above the horizon at this latitude: no coordinate work at all.
         const double latitude = loop.observer.latitude;
         if (dec < latitude - 90.0 || dec > latitude + 90.0) return;
-        Horizontal(loop, ra, dec, alt, az);
+        // Below the horizon is off both displays (the Zenith's view angle is
+        // never negative): the star's old symbol goes, and no new one.
+        const bool zenithAboveOnly = menuParameters.zenithViewAngle >= 0.0;
+        if (loop.kind == kHorizonView || zenithAboveOnly) {
+            if (!EquatorialToHorizontalAbove(loop.horizontal, ra, dec, alt, az)) {
+                if (star.screenX != -1) {
+                    ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0,
+                               loop.view->enlarged);
+                }
+                star.screenX = -1;
+                star.screenY = -1;
+                return;
+            }
+        } else {
+            Horizontal(loop, ra, dec, alt, az);
+        }
     }
     if (star.screenX != -1) {
         ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0, loop.view->enlarged);

@@ -33,6 +33,13 @@ int MoonPatternIndex(int phase) {
     return 7;
 }
 
+// Whether DrawSymbol draws the body as its centre pixel alone.
+bool SinglePixelSymbol(int body, int enlarge) {
+    if (body >= 0 && body <= 10) return false;  // Sun, planets, Moon
+    if (body == 16 || body == 17) return enlarge == 0;
+    return enlarge != 1 || (body != 11 && body != 12);
+}
+
 }  // namespace
 
 int BodyColourOf(int body) {
@@ -100,6 +107,15 @@ void DrawSymbol(int body, int x, int y, int colour, int phase, int enlarge) {
 }
 
 void ReplotBody(int x, int y, int body, int trails, int phase, int enlarge) {
+    // Most catalogue objects are one pixel: drawn without the mode switches.
+    if (SinglePixelSymbol(body, enlarge)) {
+        if (trails == 0) {
+            XorPlotPixel(x, y, BodyColourOf(body));
+        } else {
+            PlotPixel(x, y, BodyColourOf(body));
+        }
+        return;
+    }
     if (trails == 0) SetXorPlot();
     DrawSymbol(body, x, y, BodyColourOf(body), phase, enlarge);
     if (trails == 0) ClearXorPlot();
