@@ -137,6 +137,34 @@ TEST(EquatorialToHorizontal, MeridianSouthAndNorth)
     EXPECT_NEAR(az, 360, 1e-6);  // due north on the meridian is 360, not 0
 }
 
+TEST(EquatorialToHorizontalAbove, SameNumbersAboveAndFalseOnlyBelow)
+{
+    // Over the whole sky (poles and the nadir included) the above-only form
+    // either gives the very numbers of the full transform or stops for a
+    // negative altitude, leaving its outputs alone.
+    const HorizontalFrame frame = MakeHorizontalFrame(45.05, 93.21, 3654.75, 18.0);
+    int below = 0, above = 0;
+    for (double ra = 0.0; ra < 24.0; ra += 0.37) {
+        for (double dec = -90.0; dec <= 90.0; dec += 2.5) {
+            double alt = 0.0, az = 0.0;
+            EquatorialToHorizontal(frame, ra, dec, alt, az);
+            double alt2 = 123.0, az2 = 456.0;
+            if (EquatorialToHorizontalAbove(frame, ra, dec, alt2, az2)) {
+                ++above;
+                EXPECT_EQ(alt2, alt) << "ra " << ra << " dec " << dec;
+                EXPECT_EQ(az2, az) << "ra " << ra << " dec " << dec;
+            } else {
+                ++below;
+                EXPECT_LT(alt, 0.0) << "ra " << ra << " dec " << dec;
+                EXPECT_EQ(alt2, 123.0);
+                EXPECT_EQ(az2, 456.0);
+            }
+        }
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+}
+
 TEST(RiseSetTimes, MarkersAndTwelveSiderealHours)
 {
     double rise, set;

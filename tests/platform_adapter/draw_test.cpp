@@ -65,6 +65,22 @@ TEST_F(Draw, ClippedLineKeepsTheUnclippedPixels) {
     EXPECT_EQ(GetPixel(MaxX(), 5), 3);
 }
 
+TEST_F(Draw, XorPixelIsReadXorWriteInsideTheClipOnly) {
+    PutPixel(10, 10, 6);
+    XorPixel(10, 10, 3, false);  // 6 ^ 3
+    XorPixel(11, 10, 3, false);  // on black
+    XorPixel(12, 10, 6, true);   // an unlit pixel reads as 0 under the mono rule
+    PutPixel(13, 10, 2);
+    XorPixel(13, 10, 6, true);   // a lit pixel reads as 15: 6 ^ 15
+    EXPECT_EQ(Area(10, 10, 13, 10), (std::vector<std::string>{"5369"}));
+    XorPixel(10, 10, 3, false);  // twice restores
+    EXPECT_EQ(GetPixel(10, 10), 6);
+    SetViewport(0, 0, 9, 9, true);
+    XorPixel(10, 10, 1, false);  // outside the clip: nothing
+    SetViewport(0, 0, MaxX(), MaxY(), true);
+    EXPECT_EQ(GetPixel(10, 10), 6);
+}
+
 TEST_F(Draw, RectangleOutlinesAndBarFills) {
     SetColour(2);
     Rectangle(1, 1, 5, 3);
