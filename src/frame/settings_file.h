@@ -31,9 +31,10 @@ int ReadMenuLine(std::FILE* file, char (&line)[kMenuLineSize]);
 // the stream ran out first (the fields before the missing line are set).
 int ReadMenuLines(std::FILE* file, MenuParameters& settings);
 
-// Writes the settings file at path: the lines go to a new file in the same
-// directory, which then replaces the old one, so an interrupted save never
-// leaves a short file. Returns kMenuFileOk, kMenuFileCannotOpen or
+// Writes the settings file at path: the lines go to a new file (the file's
+// name with ".tmp") beside it, which then replaces the old one, so an
+// interrupted save never leaves a short file. A symbolic link is followed
+// (its target is replaced, the link stays) and the file keeps its mode. Returns kMenuFileOk, kMenuFileCannotOpen or
 // kMenuFileWriteFailed (the old file is then left as it was).
 int StoreMenuFile(const std::string& path, const MenuParameters& settings);
 

@@ -108,29 +108,61 @@ int ReadMenuLines(std::FILE* file, MenuParameters& settings)
     return kMenuFileOk;
 }
 
+namespace {
+
+// The file a save replaces: the path itself, or the end of its chain of
+// symbolic links, so that a linked settings file stays linked.
+std::string FinalTarget(const std::string& path)
+{
+    constexpr int kMostLinks = 40;  // the system's own limit on a chain
+    std::string current = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        ssize_t length = readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return current;
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        if (!next.empty() && next.front() != '/') {
+            std::size_t slash = current.rfind('/');
+            if (slash != std::string::npos) next = current.substr(0, slash + 1) + next;
+        }
+        current = next;
+    }
+    return current;
+}
+
+}  // namespace
+
 int StoreMenuFile(const std::string& path, const MenuParameters& settings)
 {
-    std::vector<char> tempPath(path.begin(), path.end());
-    const char suffix[] = ".XXXXXX";
-    tempPath.insert(tempPath.end(), suffix, suffix + sizeof suffix);  // with the zero
-    int fd = mkstemp(tempPath.data());
+    // Written beside the file it replaces under a fixed name, so that an
+    // interrupted save leaves at most that one file, which the next save reuses.
+    const std::string target = FinalTarget(path);
+    const std::string tempPath = target + ".tmp";
+    struct stat existing {};
+    const mode_t mode = stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)
+                            ? existing.st_mode & 07777
+                            : NewFileMode();
+    unlink(tempPath.c_str());
+    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         return kMenuFileCannotOpen;
     }
-    fchmod(fd, NewFileMode());
     std::FILE* file = fdopen(fd, "w");
     if (file == nullptr) {
         close(fd);
-        unlink(tempPath.data());
+        unlink(tempPath.c_str());
         return kMenuFileCannotOpen;
     }
-    bool ok = WriteMenuLines(file, settings) == 0;
+    bool ok = fchmod(fd, mode) == 0;
+    ok = WriteMenuLines(file, settings) == 0 && ok;
     ok = std::fflush(file) == 0 && ok;
     ok = fsync(fileno(file)) == 0 && ok;
     ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(tempPath.data(), path.c_str()) == 0;
+    ok = ok && std::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
-        unlink(tempPath.data());
+        unlink(tempPath.c_str());
         return kMenuFileWriteFailed;
     }
     return kMenuFileOk;

@@ -85,9 +85,18 @@ void WriteBytes(const char* text) {
     ++console.generation;
 }
 
-// The program's standard streams land on the console with '\n' as a new line.
+// The program's standard streams land on the console with '\n' as a new line
+// and a tab as blanks up to the next 8-column stop, as the PC's console
+// device wrote them.
 void WriteStream(const char* text) {
+    constexpr int kTabStop = 8;
     for (const char* p = text; *p; ++p) {
+        if (*p == '\t') {
+            do {
+                PutByte(' ');
+            } while ((console.column - console.left) % kTabStop != 0);
+            continue;
+        }
         if (*p == '\n') PutByte('\r');
         PutByte(static_cast<unsigned char>(*p));
     }

@@ -14,11 +14,16 @@
 // Text characters and other control codes print nothing; any other ESC
 // command is skipped with the byte that names it. A line running past the
 // paper's right edge is cut there; feeding past the bottom edge goes on to
-// the next sheet, as continuous paper does.
+// the next sheet, as continuous paper does. A sheet that took neither ink
+// nor a feed (form feeds alone) is not put out.
+//
+// Sheets come out one at a time as the bytes arrive, so a printout of any
+// length needs the memory of one sheet.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,18 +38,85 @@ constexpr std::uint32_t kPaperWhite = 0xFFFFFF;
 struct PrinterPage {
     int width = kPaperWidth;
     int height = kPaperHeight;
+    bool inked = false;  // some pin struck it
     std::vector<std::uint32_t> xrgb;
 };
 
-// The sheets a printer would put out for the bytes: a form feed ends a sheet
-// (a blank one too); the last sheet comes out when anything was printed or
-// fed on it.
+// Takes each sheet as it comes out (index 0 first); false stops the printer.
+using PrinterPageSink = std::function<bool(const PrinterPage& page, int index)>;
+
+// The printer fed a stream in pieces of any size.
+class PrinterRenderer {
+public:
+    explicit PrinterRenderer(PrinterPageSink sink);
+    // False once the sink has refused a sheet (the rest is ignored).
+    bool Feed(const std::uint8_t* bytes, std::size_t size);
+    // Puts out the last sheet when anything was printed or fed on it.
+    // Returns the number of sheets put out, or -1 when the sink refused one.
+    int Finish();
+
+private:
+    enum class State { Text, Escape, Argument, Density, CountLow, CountHigh, Columns };
+    void Byte(std::uint8_t c);
+    void Command(std::uint8_t command);
+    void Argument(std::uint8_t value);
+    void Column(std::uint8_t pins);
+    void Strike(std::uint8_t pins);
+    void LineFeed(int pixels);
+    void EjectSheet();
+    void Touch();
+
+    PrinterPageSink sink_;
+    State state_ = State::Text;
+    std::uint8_t command_ = 0;         // ESC command waiting for its argument
+    int step_ = 0;                     // head units per column of the bit image; 0: skip
+    int bytesPerColumn_ = 1;
+    int columnByte_ = 0;               // byte of the current column
+    std::int64_t columnsLeft_ = 0;
+    std::vector<std::uint8_t> strikes_;  // per pixel of the sheet in the printer
+    PrinterPage page_;
+    bool used_ = false;                // fed or struck since the last sheet came out
+    bool inked_ = false;
+    int sheets_ = 0;
+    bool refused_ = false;
+    std::int64_t line_ = kPaperMargin;  // top pin, pixels from the sheet's top
+    std::int64_t head_ = 0;             // 1/720 inch from the first column
+    int spacing_ = 36;                  // 1/216 inch = pixels
+};
+
+// All the sheets of the bytes at once (for short streams: each sheet holds
+// about 17 MB).
 std::vector<PrinterPage> RenderPrinterPages(const std::uint8_t* bytes, std::size_t size);
+
+// Whether the bytes are a printout: every ESC names a command the renderer
+// understands and every byte outside a bit image is a printable character or
+// a control code a printer takes. Feed in pieces; `Fault` says what was found
+// first (empty when nothing).
+class PrintoutCheck {
+public:
+    void Feed(const std::uint8_t* bytes, std::size_t size);
+    const std::string& Fault() const { return fault_; }
+
+private:
+    enum class State { Text, Escape, Skip, Density, CountLow, CountHigh, Columns };
+    std::string fault_;
+    State state_ = State::Text;
+    std::uint64_t offset_ = 0;
+    int skip_ = 0;
+    int bytesPerColumn_ = 1;
+    int low_ = 0;
+    std::int64_t bytesLeft_ = 0;
+};
 
 // Where sheet `index` (0 first) of a printout goes: the path itself for the
 // first, then NAME-2.EXT, NAME-3.EXT... ("page.png", "page-2.png").
 std::string PrinterPagePath(const std::string& firstPath, int index);
 
-// Writes every sheet as a PNG at PrinterPagePath(firstPath, i). Returns the
-// number of sheets written, or -1 when a file could not be written.
-int WritePrinterPages(const std::vector<PrinterPage>& pages, const std::string& firstPath);
+// The picture file a name asks for by its extension (any case): PNG for
+// ".png" or no extension, the netpbm grey map for ".pgm", pixmap for ".ppm".
+enum class PictureFormat { Png, Pgm, Ppm, Unknown };
+PictureFormat PictureFormatOf(const std::string& path);
+
+// Writes one sheet in a format; false when the file cannot be written (or the
+// format is Unknown).
+bool WritePrinterPage(const PrinterPage& page, const std::string& path, PictureFormat format);

@@ -110,18 +110,59 @@ void ApplySettings(const SnapRequest& r, MenuParameters& m) {
     if (r.sizeB >= 0) m.sizeObjectB = r.sizeB;
 }
 
+// The UT the program reads from a wall clock showing `local` (its civil time).
+UtInstant UtReadFrom(const platform::WallClock& local, const Observer& observer) {
+    UtInstant ut{local.year, local.month, local.day, local.hour, local.minute, local.second};
+    CivilToUt(CivilHour{local.year, local.month, local.day, local.hour}, observer, ut);
+    return ut;
+}
+
+// A wall clock the program reads as the UT instant: the civil time of the
+// instant, or an hour either side of it around a change of daylight time.
+// False when no reading gives that UT (the hour a change skips).
+bool WallClockReadingAs(const SnapInstant& ut, const Observer& observer, platform::WallClock& clock) {
+    CivilHour civil;
+    UtToCivil(UtInstant{ut.year, ut.month, ut.day, ut.hour, ut.minute, ut.second}, observer, civil);
+    clock = platform::WallClock{civil.year, civil.month, civil.day, civil.hour, ut.minute, ut.second};
+    for (int shift : {0, -1, 1}) {
+        platform::WallClock candidate = clock;
+        candidate.hour += shift;
+        NormaliseDateHour(candidate.hour, candidate.day, candidate.month, candidate.year);
+        const UtInstant read = UtReadFrom(candidate, observer);
+        if (read.month == ut.month && read.day == ut.day && read.year == ut.year && read.hour == ut.hour) {
+            clock = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The computer's clock of the run and the settings' UT and civil fields: the
-// wall clock is the observer's civil time, as the program reads it.
-platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m) {
+// wall clock is the observer's civil time, as the program reads it. A UT
+// instant is set as given, and the clock shows a time the program reads
+// back as that instant.
+platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m, bool& clockReadsInstant) {
     platform::WallClock local;
+    clockReadsInstant = true;
     if (r.at && r.utc) {
         const SnapInstant& at = *r.at;
+        clockReadsInstant = WallClockReadingAs(at, ObserverOf(m, startOptions), local);
+        m.utMonth = at.month;
+        m.utDay = at.day;
+        m.utYear = at.year;
+        m.utHour = at.hour;
+        m.minute = at.minute;
+        m.second = at.second;
         CivilHour civil;
         UtToCivil(UtInstant{at.year, at.month, at.day, at.hour, at.minute, at.second},
                   ObserverOf(m, startOptions), civil);
-        local = platform::WallClock{civil.year, civil.month, civil.day, civil.hour, at.minute,
-                                    at.second};
-    } else if (r.at) {
+        m.localMonth = civil.month;
+        m.localDay = civil.day;
+        m.localYear = civil.year;
+        m.localHour = civil.hour;
+        return local;
+    }
+    if (r.at) {
         const SnapInstant& at = *r.at;
         local = platform::WallClock{at.year, at.month, at.day, at.hour, at.minute, at.second};
     } else {
@@ -240,7 +281,8 @@ int WriteText(const std::string& text, const std::string& path) {
 int RunSnap(const SnapRequest& request) {
     DataPlaces places;
     if (!request.dataDir.empty()) {
-        if (!std::filesystem::is_directory(request.dataDir))
+        std::error_code error;
+        if (!std::filesystem::is_directory(request.dataDir, error))
             return Fail(kSnapBadArguments, "--data " + request.dataDir + ": no such directory");
         std::string directory = request.dataDir;
         if (directory.back() != '/') directory += '/';
@@ -275,9 +317,15 @@ int RunSnap(const SnapRequest& request) {
     if (FetchMenuFile(programState.menuSavePath, m) == kMenuFileShort)
         return Fail(kSnapFailed, programState.menuSavePath + " has fewer than 30 lines");
     ApplySettings(request, m);
-    const platform::WallClock clock = SetInstant(request, m);
+    bool clockReadsInstant = true;
+    const platform::WallClock clock = SetInstant(request, m, clockReadsInstant);
     if (const std::string fault = FirstSettingsFault(m); !fault.empty())
         return Fail(kSnapBadArguments, fault);
+    // In real-time mode every frame reads the clock again.
+    if (!clockReadsInstant && m.updateMode == kUpdateSystemClock)
+        return Fail(kSnapBadArguments,
+                    "--utc: no wall-clock time reads back as this instant under the daylight-saving rule; "
+                    "stand the clock still with --step minutes:0");
 
     if (request.csv) {
         const std::string csv = ReportCsv(request.view, m);

@@ -199,6 +199,18 @@ TEST_F(ConsoleTest, StandardStreamsInTextModeLandOnTheConsoleWithNewLines) {
     EXPECT_EQ(Row(5, 3, 5), "err");
 }
 
+TEST_F(ConsoleTest, TabsOnTheStandardStreamsGoToTheNextEightColumnStop) {
+    SetWindow(3, 3, 20, 10);
+    StdoutWrite("a\tb\n\tc\n1234567\td\n12345678\te\n12345678901234567\tf");
+    EXPECT_EQ(Row(3, 3, 12), "a       b ");
+    EXPECT_EQ(Row(4, 3, 12), "        c ");
+    EXPECT_EQ(Row(5, 3, 12), "1234567 d ");
+    EXPECT_EQ(Row(6, 3, 20), "12345678        e ");
+    // A stop beyond the window's right edge wraps to its next row.
+    EXPECT_EQ(Row(7, 3, 20), "12345678901234567 ");
+    EXPECT_EQ(Row(8, 3, 4), "f ");
+}
+
 TEST_F(ConsoleTest, LongFormattedTextIsWrittenWhole) {
     std::string longText(1500, 'q');
     EXPECT_EQ(ConsolePrintf("<%s>", longText.c_str()), 1502);

@@ -277,4 +277,43 @@ TEST_F(SettingsFileTest, ASaveThatCannotReplaceTheFileFailsAndLeavesNoTemporaryF
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(SettingsFileTest, ASaveThroughASymbolicLinkReplacesTheTargetAndKeepsTheLink)
+{
+    const fs::path store = dir_ / "store";
+    fs::create_directory(store);
+    const fs::path target = store / "settings";
+    {
+        std::ofstream out(target);
+        out << "old\n";
+    }
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("store/settings", path_);  // relative, as users make them
+
+    MenuParameters changed;
+    changed.menuBackground = 5;
+    ASSERT_EQ(StoreMenuFile(path_, changed), kMenuFileOk);
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(ReadAll(), DefaultFileWith({{1, "5"}}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing else in either directory: the temporary file went beside the target.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFileTest, ASaveReusesALeftOverTemporaryFileAndKeepsTheMode)
+{
+    WriteAll(kDefaultFile);
+    fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    {
+        std::ofstream stray(path_ + ".tmp");  // left by a save that was killed
+        stray << "half a file";
+    }
+    ASSERT_EQ(StoreMenuFile(path_, MenuParameters{}), kMenuFileOk);
+    EXPECT_EQ(ReadAll(), kDefaultFile);
+    EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
 }  // namespace

@@ -88,7 +88,9 @@ TEST(PrintoutRenderer, FormFeedsAndTheBottomEdgeMakeSheets) {
         {"a dot without a form feed", dot, 1},
         {"a dot, then a form feed", {kEsc, 'L', 1, 0, 0x80, 0x0C}, 1},
         {"two printouts", {kEsc, 'L', 1, 0, 0x80, 0x0C, kEsc, 'L', 1, 0, 0x80, 0x0C}, 2},
-        {"a form feed alone ejects a blank sheet", {0x0C}, 1},
+        {"form feeds alone put out no sheet", Bytes(50, 0x0C), 0},
+        {"a form feed after a dot ends that sheet only", {kEsc, 'L', 1, 0, 0x80, 0x0C, 0x0C, 0x0C}, 1},
+        {"a line feed alone puts out a fed sheet", {0x0A, 0x0C}, 1},
         {"a feed of 12 inches runs onto a second sheet", {}, 2},
         {"a graphics line cut short", {kEsc, 'L', 100, 0, 0xFF, 0xFF}, 1},
         {"an ESC at the very end", {kEsc}, 0},
@@ -111,6 +113,93 @@ TEST(PrintoutRenderer, FeedPastTheBottomGoesOnWithoutAMargin) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_NE(Grey(pages[1], kPaperMargin, kPaperMargin), 0xFFu);
     EXPECT_EQ(Grey(pages[0], kPaperMargin, kPaperMargin), 0xFFu);
+}
+
+TEST(PrintoutRenderer, AHeadRunFarPastTheEdgeInksNothingThere) {
+    // 40 empty bit images of 65535 columns without a carriage return carry
+    // the head 15.7 million steps to the right; then a dot.
+    Bytes stream;
+    for (int i = 0; i < 40; ++i) {
+        stream.insert(stream.end(), {kEsc, 'L', 0xFF, 0xFF});
+        stream.insert(stream.end(), 0xFFFF, 0x00);
+    }
+    stream.insert(stream.end(), {kEsc, 'L', 2, 0, 0xFF, 0xFF, 0x0D, kEsc, 'L', 1, 0, 0x80});
+    const std::vector<PrinterPage> pages = RenderPrinterPages(stream.data(), stream.size());
+    ASSERT_EQ(pages.size(), 1u);
+    // Only the dot after the carriage return is there.
+    int inked = 0;
+    for (std::uint32_t p : pages[0].xrgb) inked += (p & 0xFF) != 0xFF;
+    EXPECT_EQ(inked, kPinPitch * kPinPitch);
+    EXPECT_NE(Grey(pages[0], kPaperMargin, kPaperMargin), 0xFFu);
+}
+
+TEST(PrintoutRenderer, BytesFedOneAtATimeGiveTheSameSheets) {
+    const Bytes stream = {kEsc, '3', 30, kEsc, 'L', 2, 0, 0x81, 0x42, 0x0A, 0x0D, kEsc, '*', 4, 3, 0,
+                          0x10, 0x00, 0x08, kEsc, 'J', 24, kEsc, '*', 39, 1, 0, 0xFF, 0xFF, 0xFF,
+                          kEsc, 'K', 1, 0, 0x80, 0x0C, kEsc, 'Z', 1, 0, 0x01};
+    const std::vector<PrinterPage> whole = RenderPrinterPages(stream.data(), stream.size());
+    std::vector<PrinterPage> pieces;
+    PrinterRenderer printer([&](const PrinterPage& page, int index) {
+        EXPECT_EQ(index, static_cast<int>(pieces.size()));
+        pieces.push_back(page);
+        return true;
+    });
+    for (std::uint8_t byte : stream) printer.Feed(&byte, 1);
+    EXPECT_EQ(printer.Finish(), 2);
+    ASSERT_EQ(whole.size(), 2u);
+    ASSERT_EQ(pieces.size(), 2u);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_TRUE(whole[i].inked);
+        EXPECT_EQ(whole[i].xrgb, pieces[i].xrgb) << "sheet " << i;
+    }
+}
+
+TEST(PrintoutRenderer, ASinkThatRefusesStopsThePrinter) {
+    const Bytes stream = {kEsc, 'L', 1, 0, 0x80, 0x0C, kEsc, 'L', 1, 0, 0x80, 0x0C, kEsc, 'L', 1, 0, 0x80};
+    int offered = 0;
+    PrinterRenderer printer([&](const PrinterPage&, int) { return ++offered < 2; });
+    EXPECT_FALSE(printer.Feed(stream.data(), stream.size()));
+    EXPECT_EQ(printer.Finish(), -1);
+    EXPECT_EQ(offered, 2);
+}
+
+TEST(PrintoutCheck, TakesThePrinterDumpsCodesAndRefusesOtherBytes) {
+    const struct {
+        const char* name;
+        Bytes stream;
+        const char* fault;  // start of the fault, "" when a printout
+    } cases[] = {
+        {"the dump's codes", {0x02, kEsc, '3', 2, 0x0A, 0x0D, kEsc, 'L', 2, 0, 0x1B, 0xFF, 0x0D, 0x0C}, ""},
+        {"text and spacing", {'P', 'a', 'g', 'e', ' ', '1', 0x0D, 0x0A, kEsc, '@', kEsc, '2', kEsc, 'A', 0xC8}, ""},
+        {"24-pin columns of three bytes", {kEsc, '*', 39, 1, 0, 0x80, 0x1B, 0xFE, 0x0D}, ""},
+        {"a byte above 0x7E in text", {'A', 0x0D, 0xC3}, "byte 0xC3 at offset 2"},
+        {"an ESC command not known", {0x0D, kEsc, 'q', 0x0D}, "ESC 0x71 at offset 2"},
+        {"a density not known", {kEsc, '*', 7, 1, 0, 0x80}, "ESC * density 7 at offset 2"},
+        {"a control code no printer takes", {0x0D, 0x1A}, "byte 0x1A at offset 1"},
+        {"past the end of a bit image", {kEsc, 'K', 1, 0, 0x80, 0x80}, "byte 0x80 at offset 5"},
+    };
+    for (const auto& c : cases) {
+        PrintoutCheck whole;
+        whole.Feed(c.stream.data(), c.stream.size());
+        EXPECT_EQ(whole.Fault().rfind(c.fault, 0), 0u) << c.name << ": " << whole.Fault();
+        if (*c.fault == '\0') {
+            EXPECT_EQ(whole.Fault(), "") << c.name;
+        }
+        PrintoutCheck pieces;
+        for (std::uint8_t byte : c.stream) pieces.Feed(&byte, 1);
+        EXPECT_EQ(pieces.Fault(), whole.Fault()) << c.name;
+    }
+}
+
+TEST(PrintoutRenderer, TheFileNameChoosesThePictureFormat) {
+    const struct {
+        const char* path;
+        PictureFormat format;
+    } cases[] = {{"page.png", PictureFormat::Png}, {"page.PNG", PictureFormat::Png},
+                 {"page", PictureFormat::Png},     {"dir.d/page", PictureFormat::Png},
+                 {"page.pgm", PictureFormat::Pgm}, {"page.ppm", PictureFormat::Ppm},
+                 {"page.jpg", PictureFormat::Unknown}, {"page.png.gz", PictureFormat::Unknown}};
+    for (const auto& c : cases) EXPECT_EQ(PictureFormatOf(c.path), c.format) << c.path;
 }
 
 TEST(PrintoutRenderer, PagePathsNumberTheSheetsAfterTheFirst) {

@@ -492,4 +492,100 @@ TEST(SnapTool, Prn2pngWritesOnePicturePerSheet) {
     EXPECT_EQ(RunTool(VELARA_PRN2PNG, {}).status, 2);
 }
 
+TEST(SnapTool, Prn2pngRefusesWhatIsNoPrintoutAndNamesItCannotWrite) {
+    const fs::path page = kWork / "refused-page.png";
+    fs::remove(page);
+    // The star file is binary data, not printer codes.
+    ToolRun run = RunTool(VELARA_PRN2PNG, {(kData / "starfile").string(), "-o", page.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("velara-prn2png: " + (kData / "starfile").string() + " is not a printout", 0), 0u)
+        << run.err;
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_FALSE(fs::exists(page));
+
+    // Fifty form feeds: a printout, but not a sheet with anything on it.
+    const fs::path feeds = kWork / "feeds.prn";
+    {
+        std::ofstream out(feeds, std::ios::binary);
+        out << std::string(50, '\x0c');
+    }
+    run = RunTool(VELARA_PRN2PNG, {feeds.string(), "-o", page.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("prints nothing"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(page));
+
+    const fs::path prn = kWork / "one_dot.prn";
+    {
+        std::ofstream out(prn, std::ios::binary);
+        const char dot[] = "\x1bL\x01\x00\x80\r\x0c";
+        out.write(dot, sizeof dot - 1);
+    }
+    const fs::path jpeg = kWork / "page.jpg";
+    run = RunTool(VELARA_PRN2PNG, {prn.string(), "-o", jpeg.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+    EXPECT_FALSE(fs::exists(jpeg));
+
+    // A grey map where the name asks for one.
+    const fs::path pgm = kWork / "page.pgm";
+    run = RunTool(VELARA_PRN2PNG, {prn.string(), "-o", pgm.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string picture = ReadFile(pgm);
+    EXPECT_EQ(picture.rfind("P5\n1836 2376\n255\n", 0), 0u);
+    EXPECT_EQ(picture.size(), std::string("P5\n1836 2376\n255\n").size() + 1836u * 2376u);
+}
+
+TEST(SnapTool, UtcSetsTheUniversalTimeAsGivenAroundTheChangesOfDaylightTime) {
+    const struct {
+        const char* at;
+        const char* step;  // "" for the settings' real-time mode
+        const char* gmtLine;
+    } cases[] = {
+        {"1990-10-28T05:00:00", "", "10/28/1990   05:00:00 GMT"},  // in the hour after the autumn change
+        {"1990-10-28T06:00:00", "", "10/28/1990   06:00:00 GMT"},
+        {"1990-04-01T08:00:00", "", "04/01/1990   08:00:00 GMT"},
+        {"1990-10-28T04:00:00", "minutes:0", "10/28/1990   04:00:00 GMT"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words = {"positions", "--utc", "--at", c.at, "--tz", "6", "--dst", "us"};
+        if (*c.step) words.insert(words.end(), {"--step", c.step});
+        const ToolRun run = Snap(words);
+        EXPECT_EQ(run.status, 0) << c.at << ": " << run.err;
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_GE(lines.size(), 2u) << c.at;
+        EXPECT_NE(lines[1].find(c.gmtLine), std::string::npos) << c.at << ": " << lines[1];
+    }
+    // No reading of a real-time clock gives 04:00 UT that day: refused, not shifted.
+    const ToolRun refused = Snap({"positions", "--utc", "--at", "1990-10-28T04:00:00", "--tz", "6", "--dst", "us"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(Lines(refused.err).size(), 1u) << refused.err;
+    EXPECT_EQ(refused.out, "");
+}
+
+TEST(SnapTool, ADataPathTheSystemWillNotLookAtIsNotFound) {
+    // A VELARA value longer than any path the system takes.
+    const std::string tooLong = "/tmp/" + std::string(5000, 'v');
+    const fs::path page = kWork / "long-path.png";
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const fs::path err = kWork / (name + ".err");
+    const pid_t child = fork();
+    if (child == 0) {
+        std::freopen("/dev/null", "wb", stdout);
+        std::freopen(err.c_str(), "wb", stderr);
+        setenv("VELARA", tooLong.c_str(), 1);
+        execl(VELARA_SNAP, VELARA_SNAP, "horizon", "--at", "1990-01-01T21:00", "-o", page.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    const std::string message = ReadFile(err);
+    EXPECT_NE(message.find(tooLong + "/starfile"), std::string::npos) << message.substr(0, 200);
+    const ToolRun dataDir =
+        RunTool(VELARA_SNAP, {"horizon", "--at", "1990-01-01T21:00", "--data", tooLong, "-o", page.string()});
+    EXPECT_EQ(dataDir.status, 2);
+    EXPECT_EQ(Lines(dataDir.err).size(), 1u);
+}
+
 }  // namespace

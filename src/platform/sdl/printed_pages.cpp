@@ -1,6 +1,5 @@
 #include "platform/sdl/printed_pages.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -21,27 +20,27 @@ std::string PrintedPagePath(const std::string& sinkPath, int year, int month, in
 }
 
 void SavePrintout(const std::uint8_t* bytes, std::size_t size, const std::string& sinkPath) {
-    std::vector<PrinterPage> pages = RenderPrinterPages(bytes, size);
-    // The form feed that ends a printout leaves an empty sheet behind it.
-    pages.erase(std::remove_if(pages.begin(), pages.end(),
-                               [](const PrinterPage& page) {
-                                   return std::all_of(page.xrgb.begin(), page.xrgb.end(),
-                                                      [](std::uint32_t p) { return p == kPaperWhite; });
-                               }),
-                pages.end());
-    if (pages.empty()) return;
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
     const std::string path = PrintedPagePath(sinkPath, local.tm_year + 1900, local.tm_mon + 1,
                                              local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    const int written = WritePrinterPages(pages, path);
-    if (written == 1) {
+    // Sheets are written as they come out; sheets without ink (the paper
+    // fed on after the picture) are left out.
+    int written = 0;
+    PrinterRenderer printer([&](const PrinterPage& page, int) {
+        if (!page.inked) return true;
+        if (!WritePrinterPage(page, PrinterPagePath(path, written), PictureFormat::Png)) return false;
+        ++written;
+        return true;
+    });
+    printer.Feed(bytes, size);
+    if (printer.Finish() < 0) {
+        std::fprintf(stderr, "velara: could not save the printout as %s\n", PrinterPagePath(path, written).c_str());
+    } else if (written == 1) {
         std::fprintf(stderr, "velara: printout saved as %s\n", path.c_str());
     } else if (written > 1) {
         std::fprintf(stderr, "velara: printout saved as %s and %d more pages\n", path.c_str(), written - 1);
-    } else {
-        std::fprintf(stderr, "velara: could not save the printout as %s\n", path.c_str());
     }
 }
 
