@@ -1,8 +1,8 @@
-// velara: the program in an SDL2 window.
+// velara: the program in an SDL2 window, which opens once the command line
+// has been dealt with.
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "frame/options.h"
 #include "frame/program.h"
@@ -21,12 +21,7 @@ int main(int argc, char** argv, char** envp) {
             return 0;
         }
     }
-    std::string error;
-    std::unique_ptr<platform::SdlBackend> backend = platform::OpenSdlBackend(error);
-    if (!backend) {
-        std::fprintf(stderr, "velara: %s\n", error.c_str());
-        return 1;
-    }
+    std::unique_ptr<platform::SdlBackend> backend = platform::OpenSdlBackendLater();
     platform::InstallBackend(backend.get());
     return RunProgram(argc, argv, envp);
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
           googletest libgtest-dev libbenchmark-dev liberfa-dev libsqlite3-dev
-          xvfb xdotool x11-apps clang lintian desktop-file-utils appstream
+          xvfb xdotool x11-apps libx11-dev clang lintian desktop-file-utils appstream
           emscripten chromium "$@")
 missing=()
 for p in "${packages[@]}"; do

@@ -430,5 +430,6 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
     else if (kind == 1) PlotZenith(alt, az, -1, 0, x, y, 0, 0);
     else PlotSkyMap(ra, dec, -1, 0, x, y, 0, leftRa, rightRa, topDec, bottomDec, 0);
     MovePointerTo(x, y);
+    PlaceMouseAtPointer();
     return adjusted ? 2 : 1;
 }

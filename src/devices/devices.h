@@ -94,6 +94,13 @@ void MovePointerUp(int n);
 void MovePointerDown(int n);
 // Puts the pointer at (maxX - 10, 150).
 void ParkPointer();
+// With the host's pointer as the mouse (the window): the steps right and up
+// that take the arrow to the mouse position, kept inside the screen, and
+// non-zero. 0 for a PC mouse, whose motion counters move the arrow.
+int PointerStepsToMouse(int& right, int& up);
+// With the host's pointer as the mouse: puts the mouse where the arrow is,
+// so that the two move on together. Nothing for a PC mouse.
+void PlaceMouseAtPointer();
 
 // ------------------------------------------------------------ text console --
 

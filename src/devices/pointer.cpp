@@ -1,9 +1,11 @@
 // The 8x8 arrow pointer of pick mode. It never draws into the picture: the
 // area under it is saved when it is shown and put back before a move or hide.
+#include <algorithm>
 #include <new>
 
 #include "devices/devices.h"
 #include "platform/adapter.h"
+#include "platform/mouse.h"
 
 namespace {
 
@@ -115,3 +117,18 @@ void MovePointerDown(int n) {
 }
 
 void ParkPointer() { MovePointerTo(screenInfo.maxX - 10, 150); }
+
+int PointerStepsToMouse(int& right, int& up) {
+    if (!platform::MouseFollowsHostPointer()) return 0;
+    int x = 0, y = 0;
+    platform::MousePosition(x, y);
+    x = std::clamp(x, 0, std::max(0, RightLimit()));
+    y = std::clamp(y, 0, std::max(0, BottomLimit()));
+    right = x - pointer.x;
+    up = pointer.y - y;
+    return 1;
+}
+
+void PlaceMouseAtPointer() {
+    if (pointer.enabled && platform::MouseFollowsHostPointer()) platform::MouseSetPosition(pointer.x, pointer.y);
+}

@@ -27,6 +27,8 @@ struct MouseDriver {
     int buttons = 0;
     bool buttonsRead = false;  // the program has seen the current (non-zero) buttons
     int cursorLevel = -1;      // shown at 0, as the driver's show/hide counter
+    bool hostPointer = false;  // the position follows the host's pointer
+    std::uint64_t positionSets = 0;
 };
 
 MouseDriver mouse;
@@ -141,6 +143,7 @@ bool MouseAttached() { return mouse.attached; }
 
 void MouseMoveBy(int dx, int dy) {
     if (!mouse.attached) return;
+    FollowMode();  // a move right after a mode change is clamped to the new screen
     mouse.motionX += dx;
     mouse.motionY += 2 * dy;  // 16 mickeys per 8 driver pixels vertically
     mouse.x += dx;
@@ -159,6 +162,21 @@ void MouseSetButtons(int bits) {
 }
 
 bool MouseButtonsRead() { return mouse.buttonsRead; }
+
+void MouseFollowHostPointer(bool follows) { mouse.hostPointer = follows; }
+
+bool MouseFollowsHostPointer() { return mouse.attached && mouse.hostPointer; }
+
+void MouseSetPosition(int x, int y) {
+    detail::TestBreak();
+    FollowMode();
+    mouse.x = x;
+    mouse.y = y;
+    Clamp();
+    ++mouse.positionSets;
+}
+
+std::uint64_t MousePositionSets() { return mouse.positionSets; }
 
 void MouseCursorPlace(int& x, int& y) {
     x = mouse.x;

@@ -4,6 +4,8 @@
 // screen pixels. Button bits: 1 left, 2 right, 4 centre.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // Reset: the number of buttons (3), or -1 when no mouse is attached.
@@ -35,6 +37,16 @@ void MouseSetButtons(int bits);
 // MouseButtonBits since they last changed): a scripted click holds its
 // buttons until then.
 bool MouseButtonsRead();
+// A backend whose mouse is the host's own pointer (the window's) says so: the
+// driver position is then where that pointer is, and the program places its
+// graphics arrow there rather than moving it by the motion counters.
+void MouseFollowHostPointer(bool follows);
+bool MouseFollowsHostPointer();
+// Sets the driver position (clamped to the ranges; the motion counters are
+// left alone), as the driver's set-position call. A backend with a host
+// pointer moves that pointer there when MousePositionSets() has changed.
+void MouseSetPosition(int x, int y);
+std::uint64_t MousePositionSets();
 // The position in driver coordinates as it is held (not rounded to the cell),
 // for presentation; no break check and no polling.
 void MouseCursorPlace(int& x, int& y);

@@ -142,6 +142,7 @@ void MarkChosen(const PickMode& m, PickedObject& p) {
         star->screenY = static_cast<std::int16_t>(y);
     }
     MovePointerTo(x, y);
+    PlaceMouseAtPointer();
 }
 
 void Select(PickMode& m) {
@@ -247,8 +248,12 @@ int ReadPickInput(int& dx, int& dy) {
             if (MouseButtonWasDown(2)) return 111;
             ReadMouseMotion(mx, my);
             if (mx != 0 || my != 0) {
-                dx = mx;
-                dy = -my;
+                // The host's pointer takes the arrow where it is, one pixel
+                // for one; a PC mouse moves it by its counters.
+                if (!PointerStepsToMouse(dx, dy)) {
+                    dx = mx;
+                    dy = -my;
+                }
                 return 73;
             }
         }
@@ -268,6 +273,11 @@ void RunPickMode(SkyViewKind kind, const PickContext& context) {
     if (programState.mousePresent) {
         int dx = 0, dy = 0;
         ReadMouseMotion(dx, dy);
+        // The arrow begins under the host's pointer.
+        if (PointerStepsToMouse(dx, dy)) {
+            MovePointerRight(dx);
+            MovePointerUp(dy);
+        }
     }
     ShowPointer();
     Beep(1);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphics_fixture.h"
+#include "platform/mouse.h"
 
 namespace {
 
@@ -120,6 +121,47 @@ TEST_F(PointerTest, RelativeMovesWrapAtTheEdges) {
             EXPECT_EQ(Square(c.wantX, c.wantY), kArrow);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The host's pointer as the mouse (the window): the steps to it take the
+// arrow there one for one, kept on the screen, never wrapped; a PC mouse
+// gives no steps.
+TEST_F(PointerTest, StepsToTheHostPointerTakeTheArrowUnderIt) {
+    platform::MouseAttach(true);
+    platform::MouseFollowHostPointer(true);
+    const struct {
+        int mouseX, mouseY, wantX, wantY;
+    } cases[] = {
+        {300, 200, 300, 200}, {301, 202, 301, 202},  // 1 px of host motion is 1 px of arrow, both ways
+        {639, 479, 632, 472}, {0, 0, 0, 0},          // edges: stays inside, no wrap
+    };
+    ShowPointer();
+    for (const auto& c : cases) {
+        platform::MouseMoveTo(c.mouseX, c.mouseY);
+        int right = 0, up = 0;
+        ASSERT_EQ(PointerStepsToMouse(right, up), 1);
+        MovePointerRight(right);
+        MovePointerUp(up);
+        EXPECT_EQ(Where(), std::make_pair(c.wantX, c.wantY)) << c.mouseX << "," << c.mouseY;
+    }
+    // The program's own move of the arrow takes the mouse along.
+    const std::uint64_t sets = platform::MousePositionSets();
+    MovePointerTo(100, 50);
+    PlaceMouseAtPointer();
+    EXPECT_EQ(platform::MousePositionSets(), sets + 1);
+    int right = 9, up = 9;
+    ASSERT_EQ(PointerStepsToMouse(right, up), 1);
+    EXPECT_EQ(right, 0);
+    EXPECT_EQ(up, 0);
+
+    platform::MouseFollowHostPointer(false);
+    EXPECT_EQ(PointerStepsToMouse(right, up), 0);
+    PlaceMouseAtPointer();
+    EXPECT_EQ(platform::MousePositionSets(), sets + 1);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 namespace platform::sdl {
 namespace {
 
-TEST(Letterbox, FourThreeRectangleWithWholeScaleWhenItFits) {
+TEST(Letterbox, TheLargestFourThreeRectangleCentred) {
     struct Case {
         int outW, outH, srcW, srcH;
         PictureRect want;
@@ -36,9 +36,10 @@ TEST(Letterbox, FourThreeRectangleWithWholeScaleWhenItFits) {
     const Case cases[] = {
         {640, 480, 640, 480, {0, 0, 640, 480}},
         {1280, 960, 640, 480, {0, 0, 1280, 960}},
-        {1000, 750, 640, 480, {180, 135, 640, 480}},     // 1.56x would blur: whole 1x
-        {1920, 1080, 640, 400, {320, 60, 1280, 960}},    // text screen: 2x wide, 4:3
-        {1920, 1080, 320, 200, {320, 60, 1280, 960}},    // CGA: 4.5x would blur: 4x
+        {1000, 750, 640, 480, {0, 0, 1000, 750}},        // 1.56x fills the window too
+        {1100, 700, 640, 480, {83, 0, 933, 700}},        // wide window: bars left and right
+        {1920, 1080, 640, 400, {240, 0, 1440, 1080}},    // text screen, full HD
+        {1920, 1080, 320, 200, {240, 0, 1440, 1080}},    // CGA
         {500, 400, 640, 480, {0, 12, 500, 375}},         // smaller than the source: fit
         {640, 1000, 640, 480, {0, 260, 640, 480}},       // tall window
         {720, 540, 720, 348, {0, 0, 720, 540}},          // Hercules, non-square pixels
@@ -50,6 +51,26 @@ TEST(Letterbox, FourThreeRectangleWithWholeScaleWhenItFits) {
         EXPECT_EQ(got.y, c.want.y);
         EXPECT_EQ(got.width, c.want.width);
         EXPECT_EQ(got.height, c.want.height);
+    }
+}
+
+TEST(Letterbox, TheSharpStageIsTheLargestWholeEnlargementThatFits) {
+    struct Case {
+        int rectW, rectH, srcW, srcH, wantW, wantH;
+    };
+    const Case cases[] = {
+        {933, 700, 640, 480, 640, 480},      // under 2x: whole 1x, then linear
+        {1440, 1080, 640, 400, 1280, 800},   // text screen: 2x both ways
+        {1440, 1080, 320, 200, 1280, 1000},  // CGA: 4x wide, 5x tall
+        {1280, 960, 640, 480, 1280, 960},    // exact 2x: the stage is the picture
+        {500, 375, 640, 480, 640, 480},      // smaller than the source: 1x
+        {1440, 1080, 720, 348, 1440, 1044},  // Hercules: 2x wide, 3x tall
+    };
+    for (const Case& c : cases) {
+        int w = 0, h = 0;
+        SharpStage(PictureRect{0, 0, c.rectW, c.rectH}, c.srcW, c.srcH, w, h);
+        EXPECT_EQ(w, c.wantW) << c.rectW << "x" << c.rectH << " src " << c.srcW << "x" << c.srcH;
+        EXPECT_EQ(h, c.wantH) << c.rectW << "x" << c.rectH << " src " << c.srcW << "x" << c.srcH;
     }
 }
 

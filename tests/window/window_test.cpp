@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "close_request.h"
 #include "platform/sdl/letterbox.h"
 #include "xwd_image.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr std::uint32_t kBlue = 0x0000AA;   // PC colour 1, the menu background
 constexpr std::uint32_t kWhite = 0xFFFFFF;  // PC colour 15, the menu text
+constexpr std::uint32_t kBlack = 0x000000;
 
 std::string TempPath(const std::string& name) {
     return testing::TempDir() + "velara-window-" + std::to_string(getpid()) + "-" + name;
@@ -118,7 +120,9 @@ public:
 
     // Photographs the whole screen and keeps the window's picture: the 4:3
     // rectangle of the 640x400 text screen.
-    bool Snap(std::string& error) {
+    bool Snap(std::string& error) { return Snap(640, 400, error); }
+    // The same for a screen of a size (graphics modes).
+    bool Snap(int screenWidth, int screenHeight, std::string& error) {
         const std::string path = TempPath("screen.xwd");
         int status = 0;
         Tool({"xwd", "-root", "-silent", "-out", path}, status);
@@ -128,7 +132,7 @@ public:
         }
         bool ok = ReadXwd(path, screen_, error);
         unlink(path.c_str());
-        picture_ = platform::sdl::LetterboxPicture(width_, height_, 640, 400);
+        picture_ = platform::sdl::LetterboxPicture(width_, height_, screenWidth, screenHeight);
         picture_.x += x_;
         picture_.y += y_;
         return ok;
@@ -162,7 +166,9 @@ public:
         return all;
     }
     // Runs of white along each pixel column (vertical) or row (horizontal)
-    // of a cell, every other pixel blue: the lines of a frame character.
+    // of a cell, every other pixel blue: the lines of a frame character. The
+    // last fraction of the scale is linear, so rows at a seam may be a blend
+    // of the two: such a pixel counts as the colour it is nearer to.
     bool FrameLines(int column, int row, bool vertical, int runs) const {
         int x0 = picture_.x + (column - 1) * 8 * picture_.width / 640;
         int x1 = picture_.x + column * 8 * picture_.width / 640;
@@ -174,10 +180,12 @@ public:
             int count = 0;
             bool inside = false;
             for (int b = inner0; b < inner1; ++b) {
-                std::uint32_t p = vertical ? screen_.At(a, b) : screen_.At(b, a);
-                if (p != kWhite && p != kBlue) return false;
-                if (p == kWhite && !inside) ++count;
-                inside = p == kWhite;
+                const std::uint32_t p = vertical ? screen_.At(a, b) : screen_.At(b, a);
+                const std::uint32_t r = p >> 16 & 0xFF, g = p >> 8 & 0xFF, blue = p & 0xFF;
+                if (r != g || blue < 0xAA || blue < r) return false;  // not white, blue or between
+                const bool white = r >= 0x80;
+                if (white && !inside) ++count;
+                inside = white;
             }
             if (count != runs) return false;
         }
@@ -189,6 +197,19 @@ public:
         x = picture_.x + (driverX * picture_.width + picture_.width / 2) / 640;
         y = picture_.y + (driverY * picture_.height + picture_.height / 2) / 200;
     }
+
+    // A pixel of the last photograph, in root window coordinates.
+    std::uint32_t At(int x, int y) const { return screen_.At(x, y); }
+    // Where screen pixel (x, y) of a graphics mode shows on the X screen
+    // (after Snap with that mode's size).
+    void PixelToRoot(int screenX, int screenY, int screenWidth, int screenHeight, int& x, int& y) const {
+        x = picture_.x + (2 * screenX + 1) * picture_.width / (2 * screenWidth);
+        y = picture_.y + (2 * screenY + 1) * picture_.height / (2 * screenHeight);
+    }
+    int X() const { return x_; }
+    int Y() const { return y_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
     const std::string& Id() const { return id_; }
     const platform::sdl::PictureRect& Picture() const { return picture_; }
@@ -356,6 +377,151 @@ TEST_F(Window, CtrlCInTheWindowInterruptsTheProgram) {
     EXPECT_EQ(status, 130) << ReadFile(err_);
     EXPECT_NE(ReadFile(out_).find("Ctrl-Break Terminated Program at Your Request."), std::string::npos)
         << ReadFile(out_);
+}
+
+// The close button ends the program as Ctrl+C does (status, notice), without
+// the pause the interrupt key's message takes.
+TEST_F(Window, CloseButtonEndsTheProgramAsTheInterruptKeyDoes) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(PressCloseButton(server_.Display(), window_->Id()));
+    int status = -1;
+    ASSERT_TRUE(WaitExit(velara_, 30000, status)) << "velara did not end after the close button";
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(status, 130) << ReadFile(err_);
+    EXPECT_NE(ReadFile(out_).find("Ctrl-Break Terminated Program at Your Request."), std::string::npos)
+        << ReadFile(out_);
+    RecordProperty("close_to_exit_ms", static_cast<int>(ms));
+}
+
+// The picture fills the largest 4:3 area of the window at any size, with
+// black only beside it.
+TEST_F(Window, ThePictureFillsTheLargestFourThreeAreaOfAResizedWindow) {
+    VelaraWindow& window = *window_;
+    ASSERT_TRUE(window.Tool({"xdotool", "windowmove", "--sync", window.Id(), "0", "0"}));
+    ASSERT_TRUE(window.Tool({"xdotool", "windowsize", "--sync", window.Id(), "1000", "600"}));
+    ASSERT_TRUE(window.Find(10000));
+    ASSERT_EQ(window.Width(), 1000);
+    ASSERT_EQ(window.Height(), 600);
+    // 800 x 600, 100 pixels of black either side.
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] {
+        const platform::sdl::PictureRect& p = window.Picture();
+        return window.CellAll(1, 1, kBlue) && window.CellAll(80, 25, kBlue) &&
+               window.At(p.x - 1, p.y + 10) == kBlack && window.At(p.x + p.width, p.y + 10) == kBlack;
+    })) << "the menu does not fill the 800x600 picture of a 1000x600 window";
+    EXPECT_EQ(window.Picture().width, 800);
+    EXPECT_TRUE(window.FrameLines(2, 5, false, 2)) << "left double line, scaled 1.25x";
+}
+
+// Without a window manager, Alt+Enter covers the whole screen with the
+// picture, and a second Alt+Enter puts the window back where it was.
+TEST_F(Window, FullScreenWithoutAWindowManagerCoversTheScreenAndComesBack) {
+    VelaraWindow& window = *window_;
+    const int x = window.X(), y = window.Y(), width = window.Width(), height = window.Height();
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "alt+Return"}));
+    bool full = false;
+    for (int i = 0; i < 100 && !full; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        full = window.Find(5000) && window.X() == 0 && window.Y() == 0 && window.Width() == 1024 &&
+               window.Height() == 768;
+    }
+    ASSERT_TRUE(full) << "window at " << window.X() << "," << window.Y() << " " << window.Width() << "x"
+                      << window.Height();
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] {
+        return window.CellAll(1, 1, kBlue) && window.CellAll(80, 25, kBlue) && window.At(0, 0) == kBlue &&
+               window.At(1023, 767) == kBlue;
+    })) << "the menu does not cover the screen";
+
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "alt+Return"}));
+    bool back = false;
+    for (int i = 0; i < 100 && !back; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        back = window.Find(5000) && window.X() == x && window.Y() == y && window.Width() == width &&
+               window.Height() == height;
+    }
+    ASSERT_TRUE(back) << "window at " << window.X() << "," << window.Y() << " " << window.Width() << "x"
+                      << window.Height() << ", was " << x << "," << y << " " << width << "x" << height;
+    EXPECT_TRUE(SnapUntil(window, 20000, [&] { return window.CellAll(1, 1, kBlue) && window.CellAll(80, 25, kBlue); }))
+        << "the menu is not back in the window";
+}
+
+// The arrow of pick mode (white pixels of the 8x8 arrow at its corner).
+bool ArrowAt(const VelaraWindow& window, int screenX, int screenY) {
+    static const char* const kArrowRows[8] = {"........", ".#####..", ".####...", ".###....",
+                                              ".##.#...", ".#...#..", "......#.", "........"};
+    for (int j = 0; j < 8; ++j) {
+        for (int i = 0; i < 8; ++i) {
+            if (kArrowRows[j][i] != '#') continue;
+            int x = 0, y = 0;
+            window.PixelToRoot(screenX + i, screenY + j, 640, 480, x, y);
+            if (window.At(x, y) != kWhite) return false;
+        }
+    }
+    return true;
+}
+
+// In pick mode the arrow starts under the host's pointer and follows it one
+// pixel for one on both axes, and stops at the edges instead of wrapping.
+TEST_F(Window, PickModeArrowFollowsTheHostPointerOneForOne) {
+    VelaraWindow& window = *window_;
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "1"}));
+    // The Horizon display is up when the photograph has no menu blue left.
+    std::string error;
+    ASSERT_TRUE(SnapUntil(window, 60000, [&] { return !window.CellAll(1, 1, kBlue) && !window.CellAll(40, 2, kBlue); }))
+        << "no Horizon display";
+    ASSERT_TRUE(window.Snap(640, 480, error)) << error;
+    int x = 0, y = 0;
+    auto pointTo = [&](int screenX, int screenY) {
+        window.PixelToRoot(screenX, screenY, 640, 480, x, y);
+        return window.Tool({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+    };
+    ASSERT_TRUE(pointTo(300, 200));
+    ASSERT_TRUE(window.Tool({"xdotool", "key", "p"}));
+    EXPECT_TRUE(SnapUntil(window, 30000, [&] { return window.Snap(640, 480, error) && ArrowAt(window, 300, 200); }))
+        << "the arrow is not under the pointer when pick mode begins";
+    const struct {
+        int x, y, arrowX, arrowY;
+    } moves[] = {{337, 223, 337, 223}, {336, 150, 336, 150}, {639, 479, 632, 472}, {20, 30, 20, 30}};
+    for (const auto& m : moves) {
+        ASSERT_TRUE(pointTo(m.x, m.y));
+        EXPECT_TRUE(SnapUntil(window, 30000, [&] { return window.Snap(640, 480, error) && ArrowAt(window, m.arrowX, m.arrowY); }))
+            << "pointer at " << m.x << "," << m.y << ": no arrow at " << m.arrowX << "," << m.arrowY;
+    }
+}
+
+// The command line is dealt with before the window opens: its messages, the
+// usage text and their statuses also come where there is no display.
+TEST(NoDisplay, CommandLineMessagesAndUsageReachTheTerminal) {
+    const struct {
+        std::vector<std::string> options;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"-C7"}, 255, "Menu Background Color must be between 0 and 6"},
+        {{"-q"}, 0, "Examples:"},
+        {{"-n", "-d"}, 255, "'n'  'd' and 'A' options can not be set together"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = TempPath("cmdline-out.txt"), err = TempPath("cmdline-err.txt");
+        SpawnOptions options;
+        options.stdoutPath = out;
+        options.stderrPath = err;
+        std::vector<std::string> argv = {VELARA_PROGRAM};
+        argv.insert(argv.end(), c.options.begin(), c.options.end());
+        pid_t velara = Spawn(argv, EnvironmentWith({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"},
+                                                   {"VELARA=" VELARA_DATA_DIR}),
+                             options);
+        ASSERT_GT(velara, 0);
+        Reaper reaper{velara};
+        int status = -1;
+        ASSERT_TRUE(WaitExit(velara, 15000, status)) << c.options[0] << ": still runs";
+        EXPECT_EQ(status, c.status) << c.options[0];
+        const std::string message = ReadFile(err);
+        EXPECT_NE(message.find(c.says), std::string::npos) << c.options[0] << ": " << message;
+        EXPECT_EQ(message.find("velara: "), std::string::npos) << c.options[0] << ": " << message;
+        unlink(out.c_str());
+        unlink(err.c_str());
+    }
 }
 
 TEST(NoDisplay, VelaraSaysSoInOneLineAndExitsWithOne) {

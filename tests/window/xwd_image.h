@@ -13,7 +13,11 @@ struct RgbImage {
     int height = 0;
     std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, row by row
 
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    // Black off the image, as the screen's surroundings are.
+    std::uint32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+        return pixels[static_cast<std::size_t>(y) * width + x];
+    }
 };
 
 // Reads a TrueColor/DirectColor dump of 24 or 32 bits per pixel. Returns

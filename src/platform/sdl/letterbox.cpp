@@ -18,14 +18,18 @@ PictureRect LetterboxPicture(int outWidth, int outHeight, int srcWidth, int srcH
     PictureRect rect;
     if (outWidth <= 0 || outHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) return rect;
     // Largest 4:3 rectangle: width limited by the area's width and by 4/3 of its height.
-    int width = std::min(outWidth, outHeight * 4 / 3);
-    if (width >= srcWidth) width = width / srcWidth * srcWidth;
-    int height = std::min(outHeight, (width * 3 + 2) / 4);
-    rect.width = width;
-    rect.height = height;
-    rect.x = (outWidth - width) / 2;
-    rect.y = (outHeight - height) / 2;
+    const long long width = std::min<long long>(outWidth, static_cast<long long>(outHeight) * 4 / 3);
+    const long long height = std::min<long long>(outHeight, (width * 3 + 2) / 4);
+    rect.width = static_cast<int>(width);
+    rect.height = static_cast<int>(height);
+    rect.x = (outWidth - rect.width) / 2;
+    rect.y = (outHeight - rect.height) / 2;
     return rect;
+}
+
+void SharpStage(const PictureRect& rect, int srcWidth, int srcHeight, int& stageWidth, int& stageHeight) {
+    stageWidth = srcWidth * std::max(1, srcWidth > 0 ? rect.width / srcWidth : 1);
+    stageHeight = srcHeight * std::max(1, srcHeight > 0 ? rect.height / srcHeight : 1);
 }
 
 void MapToScreen(const PictureRect& rect, int outX, int outY,

@@ -9,11 +9,16 @@ struct PictureRect {
     int width = 0, height = 0; // size in output pixels (4:3)
 };
 
-// The 4:3 rectangle for a source picture of srcWidth x srcHeight in an output
-// area of outWidth x outHeight, centred. When the area holds the source width
-// k times over (k >= 1), the width is exactly k x srcWidth, so columns scale by
-// a whole number and stay crisp; otherwise the largest 4:3 rectangle is used.
+// The largest 4:3 rectangle for a source picture of srcWidth x srcHeight in
+// an output area of outWidth x outHeight, centred.
 PictureRect LetterboxPicture(int outWidth, int outHeight, int srcWidth, int srcHeight);
+
+// Sharp scaling onto the rectangle goes through a stage: the source enlarged
+// by the largest whole factor per axis that fits the rectangle (at least 1),
+// nearest-neighbour, so that every source pixel stays a block of equal
+// pixels; the stage is then drawn on the rectangle with linear filtering,
+// which only blends the seams of the last fraction.
+void SharpStage(const PictureRect& rect, int srcWidth, int srcHeight, int& stageWidth, int& stageHeight);
 
 // Maps an output pixel position to coordinates of a screen of
 // screenWidth x screenHeight shown in the rectangle (floor division, so

@@ -27,7 +27,8 @@ bool Presenter::Open(const char* title, std::string& error) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Presentation is paced by the backend's own timer, not by vsync, so that
     // pacing can be switched off.
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
@@ -41,24 +42,47 @@ bool Presenter::Open(const char* title, std::string& error) {
 }
 
 void Presenter::Close() {
+    if (stage_ != nullptr) SDL_DestroyTexture(stage_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    stage_ = nullptr;
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
     textureWidth_ = textureHeight_ = 0;
+    stageWidth_ = stageHeight_ = 0;
+}
+
+void Presenter::Hide() {
+    if (window_ != nullptr) SDL_HideWindow(window_);
+}
+
+// The stage texture of a size, made afresh when the size changes; null when
+// the renderer cannot draw into textures (the picture is then scaled in one
+// nearest-neighbour step).
+SDL_Texture* Presenter::Stage(int width, int height) {
+    if (stage_ != nullptr && width == stageWidth_ && height == stageHeight_) return stage_;
+    if (stage_ != nullptr) SDL_DestroyTexture(stage_);
+    stage_ = nullptr;
+    stageWidth_ = stageHeight_ = 0;
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    stage_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (stage_ == nullptr) return nullptr;
+    SDL_SetTextureScaleMode(stage_, SDL_ScaleModeLinear);
+    stageWidth_ = width;
+    stageHeight_ = height;
+    return stage_;
 }
 
 void Presenter::Present(const std::uint32_t* xrgb, int width, int height) {
     if (renderer_ == nullptr || width <= 0 || height <= 0) return;
     if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        // Nearest-neighbour sampling keeps the pixels crisp at any size.
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
                                      SDL_TEXTUREACCESS_STREAMING, width, height);
         if (texture_ == nullptr) return;
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         textureWidth_ = width;
         textureHeight_ = height;
     }
@@ -69,16 +93,50 @@ void Presenter::Present(const std::uint32_t* xrgb, int width, int height) {
     SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
     PictureRect rect = LetterboxPicture(outWidth, outHeight, width, height);
     SDL_Rect target{rect.x, rect.y, rect.width, rect.height};
+    int stageWidth = 0, stageHeight = 0;
+    SharpStage(rect, width, height, stageWidth, stageHeight);
+    SDL_Texture* stage = nullptr;
+    if (stageWidth != rect.width || stageHeight != rect.height) stage = Stage(stageWidth, stageHeight);
+    if (stage != nullptr && SDL_SetRenderTarget(renderer_, stage) == 0) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+    } else {
+        stage = nullptr;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    SDL_RenderCopy(renderer_, stage != nullptr ? stage : texture_, nullptr, &target);
     SDL_RenderPresent(renderer_);
 }
 
+// Full screen covers the display the window is on. A window manager does
+// that for the full-screen request; without one nobody would, so the window
+// is first made borderless and laid over the display's bounds by hand. The
+// windowed place and size are put back afterwards.
 void Presenter::ToggleFullscreen() {
     if (window_ == nullptr) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_RaiseWindow(window_);
+        fullscreen_ = true;
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        if (windowedWidth_ > 0 && windowedHeight_ > 0) {
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        }
+        fullscreen_ = false;
+    }
 }
 
 int Presenter::RefreshHz() const {
@@ -103,6 +161,24 @@ void Presenter::WindowToScreen(int windowX, int windowY, int screenWidth, int sc
     int outY = static_cast<int>(static_cast<long long>(windowY) * outHeight / windowHeight);
     PictureRect rect = LetterboxPicture(outWidth, outHeight, sourceWidth_, sourceHeight_);
     MapToScreen(rect, outX, outY, screenWidth, screenHeight, screenX, screenY);
+}
+
+void Presenter::ScreenToWindow(int screenX, int screenY, int screenWidth, int screenHeight,
+                               int& windowX, int& windowY) const {
+    int windowWidth = 1, windowHeight = 1, outWidth = 1, outHeight = 1;
+    if (window_ != nullptr) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    windowX = windowY = 0;
+    if (outWidth <= 0 || outHeight <= 0 || screenWidth <= 0 || screenHeight <= 0) return;
+    const PictureRect rect = LetterboxPicture(outWidth, outHeight, sourceWidth_, sourceHeight_);
+    const long long outX = rect.x + (2LL * screenX + 1) * rect.width / (2LL * screenWidth);
+    const long long outY = rect.y + (2LL * screenY + 1) * rect.height / (2LL * screenHeight);
+    windowX = static_cast<int>(outX * windowWidth / outWidth);
+    windowY = static_cast<int>(outY * windowHeight / outHeight);
+}
+
+void Presenter::WarpPointer(int windowX, int windowY) {
+    if (window_ != nullptr) SDL_WarpMouseInWindow(window_, windowX, windowY);
 }
 
 }  // namespace platform::sdl

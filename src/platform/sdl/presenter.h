@@ -1,5 +1,5 @@
 // The window and what is shown in it: the picture of the emulated screen,
-// scaled onto a 4:3 rectangle with nearest-neighbour sampling, black around.
+// scaled sharply onto the largest 4:3 rectangle of the window, black around.
 #pragma once
 
 #include <SDL.h>
@@ -26,18 +26,31 @@ public:
     // Uploads width x height pixels (0x00RRGGBB) and shows them.
     void Present(const std::uint32_t* xrgb, int width, int height);
     void ToggleFullscreen();
+    // Takes the window off the screen at once (the program is ending).
+    void Hide();
     // The display's refresh rate (60 when the display does not say).
     int RefreshHz() const;
     // Maps a mouse position in window coordinates onto a screen of the given
     // size, through the rectangle the picture was last shown in.
     void WindowToScreen(int windowX, int windowY, int screenWidth, int screenHeight,
                         int& screenX, int& screenY) const;
+    // The window position over the middle of a screen pixel (the inverse).
+    void ScreenToWindow(int screenX, int screenY, int screenWidth, int screenHeight,
+                        int& windowX, int& windowY) const;
+    // Moves the host's pointer to a window position.
+    void WarpPointer(int windowX, int windowY);
 
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* Stage(int width, int height);
+
     SDL_Texture* texture_ = nullptr;
     int textureWidth_ = 0, textureHeight_ = 0;
+    SDL_Texture* stage_ = nullptr;  // the picture enlarged by whole factors
+    int stageWidth_ = 0, stageHeight_ = 0;
+    bool fullscreen_ = false;
+    int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
     int sourceWidth_ = 640, sourceHeight_ = 480;
 };
 

@@ -1,10 +1,13 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -68,6 +71,8 @@ struct ShownState {
 class SdlBackendImpl final : public SdlBackend {
 public:
     bool Open(std::string& error);
+    // The window opens at the first screen mode the program sets.
+    void OpenLater();
 
     void Pump(bool blocking) override;
     void SavePrintoutWhenDone(bool now);
@@ -93,6 +98,10 @@ private:
     bool BlinkVisible(std::int64_t nowUs) const { return (nowUs / kBlinkHalfPeriodUs) % 2 == 0; }
     ShownState CurrentState(std::int64_t nowUs) const;
 
+    void OpenNowOrExit();
+    void ReadTerminalKey();
+    void SyncMouseToPointer();
+    void FollowProgramMouseSets();
     void DrainEvents();
     void HandleEvent(const SDL_Event& event);
     void HandleKeyDown(const SDL_KeyboardEvent& key);
@@ -108,6 +117,8 @@ private:
     sdl::Presenter presenter_;
     sdl::SquareWaveSpeaker speaker_;
     bool open_ = false;
+    bool openLater_ = false;   // not open yet: opens at the first mode change
+    bool closing_ = false;     // the close button was pressed: end without showing more
     bool rendering_ = false;
 
     std::vector<std::uint32_t> picture_;
@@ -137,6 +148,7 @@ private:
     bool mouseSynced_ = false;    // the driver position follows the pointer
     int mouseX_ = 0, mouseY_ = 0; // last pointer position in driver coordinates
     std::uint64_t mouseMoves_ = 0;
+    std::uint64_t mouseSetsSeen_ = 0;  // program's position sets followed so far
     int buttons_ = 0;             // held on the desktop's mouse
     int heldButtons_ = 0;         // released there, still held for the program
     std::int64_t heldSinceUs_ = 0;
@@ -176,10 +188,58 @@ bool SdlBackendImpl::Open(std::string& error) {
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     MouseAttach(true);
+    MouseFollowHostPointer(true);
+    mouseSetsSeen_ = MousePositionSets();
     // The sound output opens during the first long pause (the title screen's),
     // or at the first tone before that: opening takes ~100 ms.
     KeepPrintedBytes(true);
     return true;
+}
+
+void SdlBackendImpl::OpenLater() {
+    openLater_ = true;
+    // The mouse is there from the start, as the program detects it before
+    // the first mode change.
+    MouseAttach(true);
+    MouseFollowHostPointer(true);
+}
+
+void SdlBackendImpl::OpenNowOrExit() {
+    if (!openLater_ || open_) return;
+    openLater_ = false;
+    std::string error;
+    if (!Open(error)) {
+        std::fprintf(stderr, "velara: %s\n", error.c_str());
+        std::fflush(stderr);
+        std::exit(1);
+    }
+}
+
+// Before the window opens, a key the program waits for (the usage text's
+// "Press any key") comes from the terminal, one key without Enter; an end of
+// input counts as Enter. Returns after a slice without a key, so that the
+// caller can look at the interrupt key.
+void SdlBackendImpl::ReadTerminalKey() {
+    constexpr int kSliceMs = 100;
+    termios saved{};
+    const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios raw = saved;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    const int ready = poll(&in, 1, kSliceMs);
+    if (ready > 0) {
+        unsigned char c = 0;
+        const ssize_t n = read(STDIN_FILENO, &c, 1);
+        PushKey(n == 1 && c != '\n' ? c : 13);
+    } else if (ready < 0 && errno != EINTR) {
+        PushKey(13);
+    }
+    if (terminal) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
 
 WallClock SdlBackendImpl::Now() {
@@ -221,7 +281,7 @@ void SdlBackendImpl::Render(const ShownState& state, std::int64_t nowUs) {
 }
 
 void SdlBackendImpl::MaybePresent() {
-    if (!open_ || rendering_) return;
+    if (!open_ || rendering_ || closing_) return;
     const std::int64_t now = NowUs();
     if (now < nextPresentUs_) return;
     PresentDue(now);
@@ -234,7 +294,8 @@ void SdlBackendImpl::PresentDue(std::int64_t nowUs) {
 }
 
 void SdlBackendImpl::PresentNow() {
-    if (!open_) return;
+    OpenNowOrExit();
+    if (!open_ || closing_) return;
     const std::int64_t now = NowUs();
     Render(CurrentState(now), now);
 }
@@ -242,13 +303,46 @@ void SdlBackendImpl::PresentNow() {
 void SdlBackendImpl::DrainEvents() {
     if (!open_) return;
     ReleaseHeldButtons(NowUs());
+    FollowProgramMouseSets();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+}
+
+// The program placed the mouse (on the arrow it moved): the host's pointer
+// goes there too, when it is over the window.
+void SdlBackendImpl::FollowProgramMouseSets() {
+    const std::uint64_t sets = MousePositionSets();
+    if (sets == mouseSetsSeen_) return;
+    mouseSetsSeen_ = sets;
+    if (SDL_GetMouseFocus() == nullptr) return;
+    int x = 0, y = 0;
+    MouseCursorPlace(x, y);
+    int width = 640, height = 200;
+    if (GraphicsOpen()) {
+        width = ScreenWidth();
+        height = ScreenHeight();
+    }
+    int windowX = 0, windowY = 0;
+    presenter_.ScreenToWindow(x, y, width, height, windowX, windowY);
+    presenter_.WarpPointer(windowX, windowY);
+}
+
+// The driver position from where the host's pointer is now, when it is over
+// the window (a new mode has new coordinates).
+void SdlBackendImpl::SyncMouseToPointer() {
+    if (SDL_GetMouseFocus() == nullptr) return;
+    int windowX = 0, windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    MoveMouse(windowX, windowY);
 }
 
 void SdlBackendImpl::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
+        // The close button ends the program as the interrupt key does, at
+        // once: the window goes, and the break handler's pause is skipped.
+        closing_ = true;
+        presenter_.Hide();
         RaiseBreak();
         ++breaksRaised_;
         inputArrived_ = true;
@@ -256,7 +350,6 @@ void SdlBackendImpl::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_ENTER:
-            mouseSynced_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Buttons released outside the window would otherwise stay down.
@@ -325,9 +418,8 @@ void SdlBackendImpl::HandleKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 // The pointer's place on the emulated screen, in the driver's coordinates
-// (640x200 in text mode, screen pixels in graphics). The first position
-// after entering the window places the driver's cursor there; after that
-// the driver gets the relative motion.
+// (640x200 in text mode, screen pixels in graphics), kept on the screen: the
+// driver position is where the host's pointer is, one for one.
 void SdlBackendImpl::MoveMouse(int windowX, int windowY) {
     int width = 640, height = 200;
     if (GraphicsOpen()) {
@@ -336,14 +428,11 @@ void SdlBackendImpl::MoveMouse(int windowX, int windowY) {
     }
     int x = 0, y = 0;
     presenter_.WindowToScreen(windowX, windowY, width, height, x, y);
-    if (!mouseSynced_) {
-        MouseMoveTo(x, y);
-        mouseSynced_ = true;
-    } else if (x != mouseX_ || y != mouseY_) {
-        MouseMoveBy(x - mouseX_, y - mouseY_);
-    } else {
-        return;
-    }
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    if (mouseSynced_ && x == mouseX_ && y == mouseY_) return;
+    MouseMoveTo(x, y);
+    mouseSynced_ = true;
     mouseX_ = x;
     mouseY_ = y;
     ++mouseMoves_;
@@ -374,7 +463,11 @@ void SdlBackendImpl::ReleaseHeldButtons(std::int64_t nowUs) {
 }
 
 void SdlBackendImpl::Pump(bool blocking) {
-    if (!open_ || rendering_) return;
+    if (!open_) {
+        if (openLater_ && blocking) ReadTerminalKey();
+        return;
+    }
+    if (rendering_) return;
     inputArrived_ = false;
     DrainEvents();
     MaybePresent();
@@ -415,7 +508,7 @@ void SdlBackendImpl::WaitUntil(std::int64_t targetUs) {
     for (;;) {
         DrainEvents();
         std::int64_t remaining = targetUs - NowUs();
-        if (remaining <= 0 || breaksRaised_ != breaks) return;
+        if (remaining <= 0 || breaksRaised_ != breaks || closing_) return;
         std::this_thread::sleep_for(std::chrono::microseconds(std::min(remaining, periodUs_)));
     }
 }
@@ -437,6 +530,7 @@ void SdlBackendImpl::SavePrintoutWhenDone(bool now) {
 }
 
 void SdlBackendImpl::FrameTick() {
+    OpenNowOrExit();
     if (!open_) return;
     pumpsSinceTick_ = 0;
     lastActivityUs_ = NowUs();
@@ -464,11 +558,12 @@ void SdlBackendImpl::FrameTick() {
 }
 
 void SdlBackendImpl::ModeChanged() {
+    OpenNowOrExit();
     if (!open_) return;
-    // Driver coordinates change with the mode: the next pointer position
-    // places the cursor afresh.
+    // Driver coordinates change with the mode: the pointer is placed afresh.
     mouseSynced_ = false;
     windowDirty_ = true;
+    SyncMouseToPointer();
     MaybePresent();
 }
 
@@ -493,7 +588,7 @@ void SdlBackendImpl::Sleep(int milliseconds) {
         DrainEvents();
         MaybePresent();
         std::int64_t remaining = target - NowUs();
-        if (remaining <= 0 || breaksRaised_ != breaks) return;
+        if (remaining <= 0 || breaksRaised_ != breaks || closing_) return;
         std::this_thread::sleep_for(std::chrono::microseconds(std::min(remaining, periodUs_)));
     }
 }
@@ -542,6 +637,12 @@ const char* SdlBackendImpl::VideoDriver() const {
 std::unique_ptr<SdlBackend> OpenSdlBackend(std::string& error) {
     auto backend = std::make_unique<SdlBackendImpl>();
     if (!backend->Open(error)) return nullptr;
+    return backend;
+}
+
+std::unique_ptr<SdlBackend> OpenSdlBackendLater() {
+    auto backend = std::make_unique<SdlBackendImpl>();
+    backend->OpenLater();
     return backend;
 }
 

@@ -1,8 +1,7 @@
 // The emulated PC in an SDL2 window: the window is the screen, the keyboard
 // and mouse of the desktop are the PC's, SDL audio is the speaker.
 //
-//   std::string error;
-//   auto backend = platform::OpenSdlBackend(error);   // null: no display
+//   auto backend = platform::OpenSdlBackendLater();
 //   platform::InstallBackend(backend.get());
 //
 // In the window: Alt+Enter toggles full screen, F12 toggles frame pacing,
@@ -30,5 +29,12 @@ public:
 // Opens SDL video and the window and attaches the mouse. On failure (no
 // X11 or Wayland display, for instance) returns null and a one-line reason.
 std::unique_ptr<SdlBackend> OpenSdlBackend(std::string& error);
+
+// The same, with the window opened at the first screen mode the program
+// sets, so that the command line and the settings file are dealt with on the
+// terminal first (their messages, the usage text and its key, their exit
+// statuses), also where there is no display. When the window cannot open
+// then, the program ends with status 1 and a one-line reason on stderr.
+std::unique_ptr<SdlBackend> OpenSdlBackendLater();
 
 }  // namespace platform
