@@ -110,10 +110,20 @@ void ApplySettings(const SnapRequest& r, MenuParameters& m) {
     if (r.sizeB >= 0) m.sizeObjectB = r.sizeB;
 }
 
-// The UT the program reads from a wall clock showing `local` (its civil time).
+// The UT the program reads from a wall clock showing `local`, as the
+// program's own clock reading does: the clock shows daylight time when the
+// civil date of the instant falls in it.
 UtInstant UtReadFrom(const platform::WallClock& local, const Observer& observer) {
-    UtInstant ut{local.year, local.month, local.day, local.hour, local.minute, local.second};
-    CivilToUt(CivilHour{local.year, local.month, local.day, local.hour}, observer, ut);
+    UtInstant ut{local.year, local.month, local.day, local.hour + observer.timeZone, local.minute, local.second};
+    NormaliseDateHour(ut.hour, ut.day, ut.month, ut.year);
+    if (observer.dst != DstRule::None) {
+        CivilHour civil;
+        UtToCivil(ut, observer, civil);
+        if (IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year)) {
+            ut.hour -= 1;
+            NormaliseDateHour(ut.hour, ut.day, ut.month, ut.year);
+        }
+    }
     return ut;
 }
 
