@@ -2,7 +2,7 @@
 // parabola for any other kind. Elements are those of a CometRecord.
 #pragma once
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "time/calendar.h"
 
 // Heliocentric position of a comet.

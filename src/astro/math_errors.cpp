@@ -4,8 +4,6 @@
 #include <cstring>
 #include <numbers>
 
-void ShowMathErrorMessage(const MathError& error);  // math_error_report.cpp
-
 namespace {
 
 MathErrorReport installedReport = nullptr;
@@ -30,11 +28,9 @@ int MathErrorHandler(MathError& error)
         error.result = 0.0;
         return 1;
     }
-    if (installedReport) {
-        installedReport(error);
-    } else {
-        ShowMathErrorMessage(error);
-    }
+    // The program installs its screen report at start-up; with none the
+    // result flows on as the library gave it.
+    if (installedReport) installedReport(error);
     return 0;
 }
 

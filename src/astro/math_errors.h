@@ -23,9 +23,9 @@ struct MathError {
 // unhandled error has been reported first.
 int MathErrorHandler(MathError& error);
 
-// How an unhandled error is reported. The default writes the message on the
-// text screen, waits for a key and shows the text cursor again. Tests install
-// their own; nullptr restores the default.
+// How an unhandled error is reported. The program installs its screen report
+// (frame/math_error_report.h) at start-up; tests install their own; nullptr
+// reports nothing.
 using MathErrorReport = void (*)(const MathError& error);
 void SetMathErrorReport(MathErrorReport report);
 

@@ -6,7 +6,7 @@
 #include "astro/comets.h"
 #include "astro/planets.h"
 #include "astro/transforms.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 
 namespace {

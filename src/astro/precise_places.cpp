@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 
 namespace {
 

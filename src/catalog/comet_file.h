@@ -8,7 +8,7 @@
 // Times are decimal years, angles degrees, the period years, a and q AU.
 #pragma once
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 
 // Longest line the reader takes, line end included; the rest of a longer line
 // is read as a line of its own.

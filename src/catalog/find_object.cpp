@@ -11,7 +11,7 @@
 #include "astro/bodies.h"
 #include "astro/body_place.h"
 #include "astro/transforms.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "devices/popup.h"

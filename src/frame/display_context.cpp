@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 
 DstRule DstRuleOf(const StartOptions& options) {
     if (!options.dstCorrection) return DstRule::None;

@@ -18,11 +18,13 @@
 #include "time/civil_time.h"
 #include "devices/sim_clock.h"
 #include "frame/display_context.h"
+#include "frame/math_error_report.h"
 
 namespace {
 
 void StartUp(int argc, char** argv, char** envp) {
     platform::SetBreakHandler(OnCtrlBreak);
+    SetMathErrorReport(ShowMathErrorMessage);
     const DataPlaces places = FindDataPlaces(envp, ThisProgramsSearch());
     UseDataPlaces(places);
     if (!places.found) platform::StderrWrite(DataNotFoundNote("velara", places, "").c_str());

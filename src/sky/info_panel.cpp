@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/constellations.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"

@@ -4,7 +4,7 @@
 #include "astro/body_place.h"
 #include "astro/pick_search.h"
 #include "astro/transforms.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/constellations.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"

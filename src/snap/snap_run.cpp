@@ -32,6 +32,7 @@
 #include "time/clock_step.h"
 #include "devices/sim_clock.h"
 #include "frame/display_context.h"
+#include "frame/math_error_report.h"
 
 extern char** environ;
 
@@ -289,6 +290,7 @@ int WriteText(const std::string& text, const std::string& path) {
 }  // namespace
 
 int RunSnap(const SnapRequest& request) {
+    SetMathErrorReport(ShowMathErrorMessage);
     DataPlaces places;
     if (!request.dataDir.empty()) {
         std::error_code error;

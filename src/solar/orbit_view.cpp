@@ -9,7 +9,7 @@
 #include "astro/body_place.h"
 #include "astro/comets.h"
 #include "astro/planets.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/keyboard.h"

@@ -12,7 +12,7 @@
 enum class DstRule { None, Us, European, Australian };
 
 struct StarRecord;   // catalog/starfile.h
-struct CometRecord;  // catalog/comet_record.h
+struct CometRecord;  // astro/comet_record.h
 
 constexpr int kBodySlots = 11;  // 0 Sun .. 9 Pluto, 10 Moon
 

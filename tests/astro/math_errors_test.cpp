@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/math_errors.h"
+#include "frame/math_error_report.h"
 #include "devices/devices.h"
 #include "platform/adapter.h"
 #include "platform/backend.h"
@@ -126,7 +127,7 @@ TEST(MathErrorMessage, ShownOnTheTextScreenUntilAKey)
     platform::InstallBackend(&backend);
     platform::SetTextMode();
     SetTextCursor(0);  // hidden, as in a report
-    SetMathErrorReport(nullptr);
+    SetMathErrorReport(ShowMathErrorMessage);
 
     EXPECT_TRUE(std::isnan(CheckedSqrt(-4.0)));
     EXPECT_EQ(backend.waits, 1);
@@ -175,7 +176,7 @@ TEST(MathErrorMessage, ShownOnTheGraphicsScreenWhileADisplayIsUp)
     platform::InstallBackend(&backend);
     ASSERT_EQ(platform::OpenGraphics(platform::kVga, platform::kVgaHi), platform::kGraphicsOk);
     platform::PutPixel(600, 400, 9);
-    SetMathErrorReport(nullptr);
+    SetMathErrorReport(ShowMathErrorMessage);
 
     EXPECT_TRUE(std::isnan(CheckedSqrt(-4.0)));
     EXPECT_EQ(backend.waits, 1);

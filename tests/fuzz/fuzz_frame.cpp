@@ -18,7 +18,7 @@
 #include <string>
 
 #include "catalog/comet_file.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/displays.h"

@@ -13,7 +13,7 @@
 
 #include "astro/body_place.h"
 #include "astro/planets.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
 #include "pick_fixture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalog_fixture.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/program.h"

@@ -12,7 +12,7 @@
 #include "astro/planets.h"
 #include "astro/sun_moon.h"
 #include "astro/transforms.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "time/calendar.h"
 

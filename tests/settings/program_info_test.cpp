@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"

@@ -13,7 +13,7 @@
 
 #include "astro/body_place.h"
 #include "astro/transforms.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "astro/bodies.h"
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "catalog/comet_record.h"
+#include "astro/comet_record.h"
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"

@@ -1,5 +1,6 @@
-// The text-screen report of a maths error: the message, a wait for a key.
-#include "astro/math_errors.h"
+// The screen report of a maths error: the message, a wait for a key.
+
+#include "frame/math_error_report.h"
 #include "devices/devices.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
