@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "snap/printout.h"
+#include "platform/printout.h"
 
 namespace {
 

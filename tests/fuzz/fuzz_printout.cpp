@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "snap/printout.h"
+#include "platform/printout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "snap/printout.h"
+#include "platform/printout.h"
 
 namespace platform::sdl {
 

@@ -18,9 +18,9 @@
 #include "platform/mouse.h"
 #include "platform/picture.h"
 #include "platform/printer.h"
+#include "platform/printout.h"
 #include "platform/system.h"
 #include "platform/web/page_events.h"
-#include "snap/printout.h"
 
 // The page's side (page/velara_page.js). Calls into JavaScript only: the
 // browser's events wait in the page's queue until the backend asks for them,

@@ -1,6 +1,6 @@
 // The ESC/P renderer behind printouts as pictures: a print head moving over
 // a sheet, counting the strikes each pixel takes, then the counts as greys.
-#include "snap/printout.h"
+#include "platform/printout.h"
 
 #include <algorithm>
 #include <cctype>

@@ -17,7 +17,7 @@
 #include "platform/adapter.h"
 #include "platform/backend.h"
 #include "platform/printer.h"
-#include "snap/printout.h"
+#include "platform/printout.h"
 
 namespace {
 
