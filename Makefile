@@ -56,7 +56,7 @@ deb: build
 
 # Rebuilds the bundled data and font tables from Debian packages.
 data: deps
-	@scripts/install-deps.sh kstars-data console-data hershey-fonts-data python3-ephem
+	@scripts/install-deps.sh kstars-data stellarium-data console-data hershey-fonts-data python3-ephem
 	cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD) -j$(JOBS)
 	scripts/rebuild-data.sh $(BUILD)
 

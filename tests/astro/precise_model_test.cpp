@@ -2,17 +2,20 @@
 // tools/ephemeris/make_reference.py from PyEphem (tests/astro/precise_reference.csv),
 // and the ephemeris file's decoder against damaged input. Each table prints
 // its rms and largest error.
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "astro/comet_record.h"
 #include "astro/precise_model.h"
 #include "astro/precise_places.h"
 #include "astro/precise_rise_set.h"
@@ -269,6 +272,77 @@ TEST(PreciseModelFacts, MoonPhaseAndEarthDistanceAtKnownInstants) {
             EXPECT_EQ(earth.magnitude, 999.0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Halley's 1986 record of the bundled comet file, read as the loader reads a
+// periodic line.
+bool BundledHalley1986(CometRecord& comet) {
+    std::ifstream in(VELARA_SOURCE_DIR "/data/cometfil");
+    std::string line;
+    while (std::getline(in, line)) {
+        char name[64] = {};
+        if (line.empty() || line[0] != 'P' ||
+            std::sscanf(line.c_str(), "%*c %lf %lf %lf %lf %lf %lf %lf %63s", &comet.perihelionTime,
+                        &comet.perihelionLongitude, &comet.ascendingNode, &comet.period,
+                        &comet.semiMajorAxis, &comet.eccentricity, &comet.inclination, name) != 8 ||
+            std::strcmp(name, "1P/Halley(1986)") != 0)
+            continue;
+        comet.kind = kPeriodicComet;
+        std::snprintf(comet.name, sizeof comet.name, "%s", name);
+        return true;
+    }
+    return false;
+}
+
+// The two-body orbit of the 1986 apparition against a fully perturbed
+// published ephemeris (tests/astro/halley_1986_track.csv), February to the
+// closest approach in April.
+TEST(PreciseModelComets, HalleyIn1986FollowsThePublishedTrack) {
+    ASSERT_EQ(LoadPreciseModel(VELARA_SOURCE_DIR "/data/ephemeris"), kSeriesOk);
+    CometRecord halley;
+    ASSERT_TRUE(BundledHalley1986(halley));
+    std::ifstream in(VELARA_SOURCE_DIR "/tests/astro/halley_1986_track.csv");
+    std::string line;
+    ErrorStats stats;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        int year, month, day, hour, raH, decD;
+        double raM, decM;
+        char sign;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%lf,%c,%d,%lf", &year, &month, &day, &hour,
+                              &raH, &raM, &sign, &decD, &decM),
+                  9)
+            << line;
+        // B1950 (FK4) -> J2000 -> mean equator and equinox of date.
+        double ra2000, dec2000, dr, dd, px, rv;
+        const double ra1950 = (raH + raM / 60.0) * 15.0 * kDegToRad;
+        const double dec1950 = (sign == '-' ? -1.0 : 1.0) * (decD + decM / 60.0) * kDegToRad;
+        eraFk425(ra1950, dec1950, 0, 0, 0, 0, &ra2000, &dec2000, &dr, &dd, &px, &rv);
+        double jd0, jd;
+        ASSERT_EQ(eraCal2jd(year, month, day, &jd0, &jd), 0);
+        jd += hour / 24.0;
+        double rnpb[3][3], v2000[3], vDate[3], raDate, decDate;
+        eraPnm06a(jd0, jd, rnpb);
+        eraS2c(ra2000, dec2000, v2000);
+        eraRxp(rnpb, v2000, vDate);
+        eraC2s(vDate, &raDate, &decDate);
+        raDate = eraAnp(raDate);
+
+        PreciseBodyFacts facts;
+        ASSERT_TRUE(PreciseFactsOfComet(halley, ToDayNumber(month, day, year, hour, 0, 0), 0.0, 0.0, facts));
+        const double error = SeparationArcsec(facts.rightAscension, facts.declination,
+                                              raDate / kDegToRad / 15.0, decDate / kDegToRad) /
+                             3600.0;
+        EXPECT_LT(error, 0.5) << line;
+        stats.Add(error * 3600.0);
+    }
+    EXPECT_EQ(stats.count, 8);  // every published place was read
+    std::printf("Halley 1986 against the published track: rms %.0f\", largest %.0f\"\n", stats.Rms(),
+                stats.largest);
 }
 
 }  // namespace

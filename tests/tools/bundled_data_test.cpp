@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <set>
 
 using namespace tools_test;
@@ -74,12 +76,13 @@ TEST_F(BundledStarFile, HoldsEveryMessierObject) {
         EXPECT_TRUE(names.count("M" + std::to_string(m))) << "M" << m;
 }
 
-TEST(BundledCometFile, HalleyPassedPerihelionEarlyIn1986) {
-    bool halley = false;
+TEST(BundledCometFile, HoldsHalleysApparitionsAndTheRememberedComets) {
+    std::map<std::string, double> perihelion;  // name -> perihelion time
     int comets = 0;
     for (const auto& line : ReadLines(VELARA_SOURCE_DIR "/data/cometfil")) {
         if (line.empty() || line[0] == '*') continue;
         ++comets;
+        ASSERT_LE(line.size() + 1, 132u) << line;
         double t, w, node, period, a, e, i;
         char name[64];
         if (line[0] == 'P') {
@@ -88,19 +91,32 @@ TEST(BundledCometFile, HalleyPassedPerihelionEarlyIn1986) {
                       8)
                 << line;
             EXPECT_LT(e, 1.0) << line;  // the loader ends the program otherwise
-            if (std::string(name) == "1P/Halley") {
-                halley = true;
-                EXPECT_NEAR(t, 1986.1, 0.05);
-                EXPECT_NEAR(period, 76, 1.0);
-            }
         } else {
             ASSERT_EQ(std::sscanf(line.c_str(), "%*c %lf %lf %lf %lf %lf %63s", &t, &a, &w, &node, &i, name),
                       6)
                 << line;
         }
+        EXPECT_LE(std::strlen(name), 21u) << line;
+        EXPECT_TRUE(perihelion.emplace(name, t).second) << "twice: " << name;
     }
-    EXPECT_TRUE(halley);
-    EXPECT_GT(comets, 50);
+    // Halley's apparitions (perihelion 1910 April 20 and 1986 February 9),
+    // and no record with the elements of one epoch for both.
+    const struct { const char* name; double t; } expected[] = {
+        {"1P/Halley(1910)", 1910.30}, {"1P/Halley(1986)", 1986.11},
+        {"C/GreatJanuary(1910)", 1910.05}, {"C/Skjellerup-Ma(1927)", 1927.96},
+        {"C/Arend-Roland(1957)", 1957.27}, {"C/Seki-Lines(1962)", 1962.25},
+        {"C/Ikeya-Seki(1965)", 1965.80}, {"C/Bennett(1970)", 1970.21},
+        {"C/Kohoutek(1973)", 1973.99}, {"C/West(1976)", 1976.15},
+        {"C/1996B2(Hyakutake)", 1996.33}, {"C/1995O1(Hale-Bopp)", 1997.25},
+        {"C/2006P1(McNaught)", 2007.03}, {"C/2020F3(NEOWISE)", 2020.50},
+    };
+    for (const auto& c : expected) {
+        auto it = perihelion.find(c.name);
+        ASSERT_NE(it, perihelion.end()) << c.name;
+        EXPECT_NEAR(it->second, c.t, 0.01) << c.name;
+    }
+    EXPECT_EQ(perihelion.count("1P/Halley"), 0u);
+    EXPECT_GT(comets, 200);
 }
 
 }  // namespace

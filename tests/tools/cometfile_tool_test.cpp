@@ -123,3 +123,52 @@ TEST(CometFileToolErrors, FailsOnMissingOrMalformedInput) {
 }
 
 }  // namespace
+
+// With past apparitions (fixtures/past_comets.ini, in the layout of
+// stellarium-data's ssystem_1000comets.ini).
+class CometFileToolWithPast : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path_ = TempPath("cometfil-past");
+        std::string cmd = std::string("\"") + BUILD_COMETFIL_PATH + "\" --elements \"" TOOLS_FIXTURE_DIR
+                          "/comets.json\" --historical \"" TOOLS_FIXTURE_DIR "/past_comets.ini\" --out \"" +
+                          path_ + "\" 2>/dev/null";
+        ASSERT_EQ(RunCommand(cmd), 0) << cmd;
+        for (const auto& line : ReadLines(path_)) {
+            if (line.empty() || line[0] == '*') continue;
+            CometLine c;
+            ASSERT_TRUE(ParseCometLine(line, c)) << line;
+            comets_.push_back(c);
+        }
+    }
+    std::string path_;
+    std::vector<CometLine> comets_;
+};
+
+TEST_F(CometFileToolWithPast, AddsHalleysApparitionsAndTheBrightLongPeriodComets) {
+    // Halley of 1910 stands in for the element file's 1P/Halley; 1835 is
+    // before 1900. West counts once; the faint, the early and the broken
+    // entries are left out.
+    const char* names[] = {"1P/Halley(1910)", "45P/Honda-Mrkos-Pajdu", "C/WestGreat(1976)",
+                           "C/1995O1(Hale-Bopp)", "C/2018Y1", "C/2020F3(NEOWISE)"};
+    ASSERT_EQ(comets_.size(), std::size(names));
+    for (std::size_t i = 0; i < comets_.size(); ++i) EXPECT_STREQ(comets_[i].name, names[i]);
+
+    const CometLine& halley = comets_[0];
+    EXPECT_EQ(halley.kind, 'P');
+    EXPECT_NEAR(halley.v[0], 1910.0 + (31 + 28 + 31 + 19) / 365.0, 1e-6);  // April 20.0
+    EXPECT_NEAR(halley.v[4], 0.5872 / (1 - 0.9673), 1e-5);                // a
+    EXPECT_DOUBLE_EQ(halley.v[5], 0.9673);
+}
+
+TEST_F(CometFileToolWithPast, OldStyleApparitionsAreReferredFromB1950) {
+    // West: B1950 angles, 30 years of precession forward to 1980.0.
+    const CometLine& west = comets_[2];
+    EXPECT_EQ(west.kind, 'C');
+    EXPECT_NEAR(west.v[0], 1976.0 + (31 + 24) / 366.0, 1e-6);
+    EXPECT_DOUBLE_EQ(west.v[1], 0.2);
+    EXPECT_NEAR(west.v[3], 20.0 + 30 * 50.29 / 3600, 0.02);
+    EXPECT_NEAR(west.v[4], 30.0, 0.01);
+    // Hale-Bopp: J2000 angles, 20 years back.
+    EXPECT_NEAR(comets_[3].v[3], 282.0 - 20 * 50.29 / 3600, 0.03);
+}

@@ -61,7 +61,8 @@ double DecimalYear(int year, int month, double day) {
     return year + elapsed / (IsLeap(year) ? 366.0 : 365.0);
 }
 
-Orientation ToEcliptic1980(double argPerihelion, double node, double inclination) {
+Orientation ToEcliptic1980(double argPerihelion, double node, double inclination,
+                           double equinoxJd) {
     const double w = argPerihelion * ERFA_DD2R, o = node * ERFA_DD2R, i = inclination * ERFA_DD2R;
     // Orbit pole and perihelion direction in the J2000 ecliptic frame.
     double pole[3] = {std::sin(o) * std::sin(i), -std::cos(o) * std::sin(i), std::cos(i)};
@@ -71,12 +72,12 @@ Orientation ToEcliptic1980(double argPerihelion, double node, double inclination
     double peri[3];
     for (int k = 0; k < 3; ++k) peri[k] = std::cos(w) * nodeDir[k] + std::sin(w) * ahead[k];
 
-    // J2000 ecliptic -> ICRS -> ecliptic of 1980 January 0.0.
-    double to2000[3][3], to1980[3][3], from2000[3][3], rot[3][3];
-    eraEcm06(ERFA_DJ00, 0.0, to2000);
+    // Ecliptic of the elements -> ICRS -> ecliptic of 1980 January 0.0.
+    double toSource[3][3], to1980[3][3], fromSource[3][3], rot[3][3];
+    eraEcm06(equinoxJd, 0.0, toSource);
     eraEcm06(2444238.5, 0.0, to1980);
-    eraTr(to2000, from2000);
-    eraRxr(to1980, from2000, rot);
+    eraTr(toSource, fromSource);
+    eraRxr(to1980, fromSource, rot);
     double pole80[3], peri80[3];
     eraRxp(rot, pole, pole80);
     eraRxp(rot, peri, peri80);
@@ -112,7 +113,7 @@ std::string CometFileName(const CometElements& c) {
 }
 
 std::string CometFileLine(const CometElements& c) {
-    Orientation o = ToEcliptic1980(c.argPerihelion, c.node, c.inclination);
+    Orientation o = ToEcliptic1980(c.argPerihelion, c.node, c.inclination, c.equinoxJd);
     double t = DecimalYear(c.year, c.month, c.day);
     std::string name = CometFileName(c);
     char line[160];

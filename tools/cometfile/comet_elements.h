@@ -17,10 +17,11 @@ struct CometElements {
     double day = 0;           // day of the month with its fraction
     double q = 0;             // perihelion distance, AU
     double e = 0;             // eccentricity
-    double argPerihelion = 0; // degrees, J2000 ecliptic
-    double node = 0;          // degrees, J2000 ecliptic
-    double inclination = 0;   // degrees, J2000 ecliptic
+    double argPerihelion = 0; // degrees, ecliptic of equinoxJd
+    double node = 0;          // degrees, ecliptic of equinoxJd
+    double inclination = 0;   // degrees, ecliptic of equinoxJd
     double absoluteMagnitude = 99;  // H; 99 when not given
+    double equinoxJd = 2451545.0;   // the ecliptic and equinox of the angles (J2000)
 };
 
 // False when a needed member is missing or not a number.
@@ -30,12 +31,17 @@ bool ElementsFromJson(const JsonRecord& record, CometElements& out);
 // days of that year (365 or 366).
 double DecimalYear(int year, int month, double day);
 
+// The mean equinox of B1950.0 as a Julian date, for elements referred to it.
+constexpr double kB1950Jd = 2433282.4235;
+
 // Argument of perihelion, node and inclination (degrees) rotated from the
-// J2000 ecliptic to the ecliptic and equinox of 1980.0 (ERFA eraEcm06).
+// mean ecliptic and equinox of a date (J2000 unless given) to those of
+// 1980.0 (ERFA eraEcm06).
 struct Orientation {
     double argPerihelion = 0, node = 0, inclination = 0;
 };
-Orientation ToEcliptic1980(double argPerihelion, double node, double inclination);
+Orientation ToEcliptic1980(double argPerihelion, double node, double inclination,
+                           double equinoxJd = 2451545.0);
 
 // One word of at most 21 characters: blanks in the name become '-'; a
 // long-period comet's designation loses its blanks and keeps its name in
