@@ -150,10 +150,11 @@ void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
 }
 
 bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
-                             const Observer& observer, double& altitude, double& azimuth) {
+                             const Observer& observer, double& altitude, double& azimuth,
+                             bool aboveOnly) {
     if (!Precise(when)) return false;
     PreciseStarHorizontal(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra1980,
-                          dec1980, altitude, azimuth);
+                          dec1980, aboveOnly, altitude, azimuth);
     return true;
 }
 

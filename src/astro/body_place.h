@@ -78,10 +78,14 @@ void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
 
 // Altitude and azimuth of a catalogue object straight from its 1980.0 place,
 // for the precise model's many objects of a frame (one matrix product each).
+//   given:    aboveOnly  an object below the horizon gets altitude -90 and
+//             azimuth 0 instead of its angles (a display that shows only the
+//             sky above the horizon)
 //   returned: false in the classic model (nothing computed: the caller turns
 //             the 1980.0 place to the horizon itself)
 bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
-                             const Observer& observer, double& altitude, double& azimuth);
+                             const Observer& observer, double& altitude, double& azimuth,
+                             bool aboveOnly = false);
 
 // The inverse: the 1980.0 place whose place under the model is (ra, dec).
 void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,

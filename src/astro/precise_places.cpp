@@ -98,7 +98,9 @@ void Heliocentric(const PreciseSeries& series, int index, double jdTt, double ou
 }
 
 // Heliocentric place of a comet (GCRS axes, AU); false when unsolvable.
-bool CometHeliocentricGcrs(const CometRecord& c, double jdTt, double out[3]) {
+// Heliocentric place (AU) and velocity (AU a day) of a comet on its
+// two-body orbit, on the GCRS axes; velocity may be null.
+bool CometStateGcrs(const CometRecord& c, double jdTt, double out[3], double velocity[3]) {
     // Days since perihelion, reading the decimal year as the comet file does.
     const int year = static_cast<int>(std::floor(c.perihelionTime));
     const double fraction = c.perihelionTime - year;
@@ -108,7 +110,8 @@ bool CometHeliocentricGcrs(const CometRecord& c, double jdTt, double out[3]) {
     const double perihelionJd = janFirst + unused + fraction * (leap ? 366.0 : 365.0);
     const double t = jdTt - perihelionJd;
 
-    double v, r;
+    // Place and velocity in the orbit plane, x towards the perihelion.
+    double x, y, vx, vy;
     if (c.kind == kPeriodicComet) {
         const double e = c.eccentricity;
         const double a = c.semiMajorAxis;
@@ -123,28 +126,45 @@ bool CometHeliocentricGcrs(const CometRecord& c, double jdTt, double out[3]) {
             ea -= step;
             if (std::fabs(step) < 1e-14) break;
         }
-        v = 2.0 * std::atan2(std::sqrt(1.0 + e) * std::sin(ea / 2.0),
-                             std::sqrt(1.0 - e) * std::cos(ea / 2.0));
-        r = a * (1.0 - e * std::cos(ea));
+        const double ce = std::cos(ea), se = std::sin(ea), b = a * std::sqrt(1.0 - e * e);
+        const double rate = n / (1.0 - e * ce);  // dE/dt
+        x = a * (ce - e);
+        y = b * se;
+        vx = -a * se * rate;
+        vy = b * ce * rate;
     } else {
         const double q = c.perihelionDistance;
         if (!(q > 0.0)) return false;
-        // Barker's equation s^3 + 3s = w in closed form.
-        const double w = 3.0 * kGauss * t / (std::sqrt(2.0) * q * std::sqrt(q));
-        const double y = std::cbrt(w / 2.0 + std::sqrt(w * w / 4.0 + 1.0));
-        const double s = y - 1.0 / y;
-        v = 2.0 * std::atan(s);
-        r = q * (1.0 + s * s);
+        // Barker's equation s^3 + 3s = w in closed form, s = tan(v/2).
+        const double k = kGauss / (std::sqrt(2.0) * q * std::sqrt(q));
+        const double w = 3.0 * k * t;
+        const double yy = std::cbrt(w / 2.0 + std::sqrt(w * w / 4.0 + 1.0));
+        const double s = yy - 1.0 / yy;
+        const double rate = k / (1.0 + s * s);  // ds/dt
+        x = q * (1.0 - s * s);
+        y = 2.0 * q * s;
+        vx = -2.0 * q * s * rate;
+        vy = 2.0 * q * rate;
     }
-    if (!std::isfinite(v) || !std::isfinite(r)) return false;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(vx) || !std::isfinite(vy))
+        return false;
+    // The orbit's axes on the 1980.0 ecliptic: P towards the perihelion, Q 90
+    // degrees ahead in the direction of motion.
     const double node = c.ascendingNode * kDegToRad;
     const double incl = c.inclination * kDegToRad;
-    const double u = (c.perihelionLongitude - c.ascendingNode) * kDegToRad + v;
-    const double ecl[3] = {
-        r * (std::cos(node) * std::cos(u) - std::sin(node) * std::sin(u) * std::cos(incl)),
-        r * (std::sin(node) * std::cos(u) + std::cos(node) * std::sin(u) * std::cos(incl)),
-        r * std::sin(u) * std::sin(incl)};
+    const double arg = (c.perihelionLongitude - c.ascendingNode) * kDegToRad;
+    const double cn = std::cos(node), sn = std::sin(node), ci = std::cos(incl), si = std::sin(incl);
+    const double cw = std::cos(arg), sw = std::sin(arg);
+    const double pAxis[3] = {cn * cw - sn * sw * ci, sn * cw + cn * sw * ci, sw * si};
+    const double qAxis[3] = {-cn * sw - sn * cw * ci, -sn * sw + cn * cw * ci, cw * si};
+    const double ecl[3] = {x * pAxis[0] + y * qAxis[0], x * pAxis[1] + y * qAxis[1],
+                           x * pAxis[2] + y * qAxis[2]};
     Trxp(Frames().ecliptic1980, ecl, out);
+    if (velocity) {
+        const double eclV[3] = {vx * pAxis[0] + vy * qAxis[0], vx * pAxis[1] + vy * qAxis[1],
+                                vx * pAxis[2] + vy * qAxis[2]};
+        Trxp(Frames().ecliptic1980, eclV, velocity);
+    }
     return true;
 }
 
@@ -188,6 +208,17 @@ void Finish(const PreciseSky& sky, const double apparentGcrs[3], const double he
     place.height = -se * helioOfDate[1] + ce * helioOfDate[2];
 }
 
+// Annual aberration and the places of date of a body seen along geo.
+void ApparentFromGeo(const PreciseSky& sky, const double helio[3], const double geo[3],
+                     PrecisePlace& place) {
+    place.fromEarth = Pm(geo);
+    double direction[3], apparent[3], velocity[3];
+    Sxp(1.0 / place.fromEarth, geo, direction);
+    Sxp(1.0, sky.velocity, velocity);
+    eraAb(direction, velocity, sky.sunDistance, sky.inverseLorentz, apparent);
+    Finish(sky, apparent, helio, geo, place);
+}
+
 // Light-time iteration for a body whose heliocentric place is a function of TT.
 template <typename HelioAt>
 bool ApparentFromHelio(const PreciseSky& sky, HelioAt helioAt, PrecisePlace& place) {
@@ -200,12 +231,7 @@ bool ApparentFromHelio(const PreciseSky& sky, HelioAt helioAt, PrecisePlace& pla
         Diff(helio, observerHelio, geo);
         tau = Pm(geo) * kLightDaysPerAu;
     }
-    place.fromEarth = Pm(geo);
-    double direction[3], apparent[3], velocity[3];
-    Sxp(1.0 / place.fromEarth, geo, direction);
-    Sxp(1.0, sky.velocity, velocity);
-    eraAb(direction, velocity, sky.sunDistance, sky.inverseLorentz, apparent);
-    Finish(sky, apparent, helio, geo, place);
+    ApparentFromGeo(sky, helio, geo, place);
     return true;
 }
 
@@ -333,16 +359,26 @@ bool PrecisePlaceOfBody(const PreciseSeries& series, const PreciseSky& sky, Body
 bool PrecisePlaceOfComet(const PreciseSeries&, const PreciseSky& sky, const CometRecord& comet,
                          PrecisePlace& place) {
     place = PrecisePlace{};
-    return ApparentFromHelio(sky, [&](double jd, double out[3]) {
-        return CometHeliocentricGcrs(comet, jd, out);
-    }, place);
+    // One solution of the orbit: the place at the instant of observation is
+    // carried back over the light time along the velocity (the curvature of
+    // the path over that time moves it by under an arcsecond but for a comet
+    // within a few hundredths of an AU of the Sun).
+    double now[3], velocity[3], observerHelio[3], helio[3], geo[3];
+    if (!CometStateGcrs(comet, sky.time.tt, now, velocity)) return false;
+    Ppp(sky.earth, sky.observer, observerHelio);
+    Diff(now, observerHelio, geo);
+    const double tau = Pm(geo) * kLightDaysPerAu;
+    for (int i = 0; i < 3; ++i) helio[i] = now[i] - tau * velocity[i];
+    Diff(helio, observerHelio, geo);
+    ApparentFromGeo(sky, helio, geo, place);
+    return true;
 }
 
 bool PreciseHeliocentricOfDate(const PreciseSeries& series, double jdTt, BodyId body,
                                const CometRecord* comet, double xyz[3]) {
     double gcrs[3];
     if (comet) {
-        if (!CometHeliocentricGcrs(*comet, jdTt, gcrs)) return false;
+        if (!CometStateGcrs(*comet, jdTt, gcrs, nullptr)) return false;
     } else {
         const int index = SeriesIndex(body);
         if (index < 0) return false;
@@ -398,7 +434,7 @@ void PreciseStarPlace(const PreciseSky& sky, double ra1980, double dec1980, doub
     PreciseStarPlaceOfVector(sky, p, ra, dec);
 }
 
-void PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980,
+bool PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980, bool aboveOnly,
                            double& altitude, double& azimuth) {
     const double a = ra1980 * (15.0 * kDegToRad), d = dec1980 * kDegToRad;
     const double cd = std::cos(d);
@@ -407,13 +443,19 @@ void PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980,
     const double pv = p[0] * v[0] + p[1] * v[1] + p[2] * v[2];
     const double q[3] = {p[0] + v[0] - pv * p[0], p[1] + v[1] - pv * p[1], p[2] + v[2] - pv * p[2]};
     const double (*m)[3] = sky.horizonMatrix;
+    const double up = m[2][0] * q[0] + m[2][1] * q[1] + m[2][2] * q[2];
+    if (aboveOnly && up < 0.0) {
+        altitude = -90.0;
+        azimuth = 0.0;
+        return false;
+    }
     const double north = m[0][0] * q[0] + m[0][1] * q[1] + m[0][2] * q[2];
     const double east = m[1][0] * q[0] + m[1][1] * q[1] + m[1][2] * q[2];
-    const double up = m[2][0] * q[0] + m[2][1] * q[1] + m[2][2] * q[2];
     altitude = std::atan2(up, std::sqrt(north * north + east * east)) * kRadToDeg;
     double az = std::atan2(east, north) * kRadToDeg;
     if (az < 0.0) az += 360.0;
     azimuth = az;
+    return up >= 0.0;
 }
 
 void PreciseHorizontal(const PreciseSky& sky, double ra, double dec, double& altitude,

@@ -105,8 +105,11 @@ void PreciseStarPlaceTo1980(const PreciseSky& sky, double ra, double dec, double
 // A catalogue object's altitude and azimuth straight from its 1980.0 place:
 // aberration and one matrix product to the horizon, for the many objects of
 // a frame.
-//   returned: altitude (degrees), azimuth (degrees from north through east)
-void PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980,
+//   given:    aboveOnly  an object below the horizon gets no angles (altitude
+//             -90, azimuth 0), which spares their arctangents
+//   returned: true when the object is above the horizon; altitude (degrees),
+//             azimuth (degrees from north through east)
+bool PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980, bool aboveOnly,
                            double& altitude, double& azimuth);
 
 // Altitude and azimuth of a place of date for the sky's observer.

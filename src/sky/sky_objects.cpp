@@ -62,26 +62,33 @@ void PlotSkyBodies(SkyViewLoop& loop) {
 void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
     double ra = star.rightAscension, dec = star.declination;
     double alt = 0.0, az = 0.0;
+    // Below the horizon is off both displays (the Zenith's view angle is
+    // never negative): the star's old symbol goes, and no new one.
+    const bool aboveOnly = loop.kind == kHorizonView || menuParameters.zenithViewAngle >= 0.0;
+    auto leaveBelow = [&]() {
+        if (star.screenX != -1) {
+            ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0,
+                       loop.view->enlarged);
+        }
+        star.screenX = -1;
+        star.screenY = -1;
+    };
     if (!NeedsHorizontal(loop)) {
         PlaceOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer, ra, dec);
     } else if (HorizontalOfFixedObject(star.rightAscension, star.declination, loop.when,
-                                       loop.observer, alt, az)) {
+                                       loop.observer, alt, az, aboveOnly)) {
         // The precise model: straight to the horizon (ra, dec unused there).
+        if (aboveOnly && alt < 0.0) {
+            leaveBelow();
+            return;
+        }
     } else {
         // Never above the horizon at this latitude: no coordinate work at all.
         const double latitude = loop.observer.latitude;
         if (dec < latitude - 90.0 || dec > latitude + 90.0) return;
-        // Below the horizon is off both displays (the Zenith's view angle is
-        // never negative): the star's old symbol goes, and no new one.
-        const bool zenithAboveOnly = menuParameters.zenithViewAngle >= 0.0;
-        if (loop.kind == kHorizonView || zenithAboveOnly) {
+        if (aboveOnly) {
             if (!EquatorialToHorizontalAbove(loop.horizontal, ra, dec, alt, az)) {
-                if (star.screenX != -1) {
-                    ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0,
-                               loop.view->enlarged);
-                }
-                star.screenX = -1;
-                star.screenY = -1;
+                leaveBelow();
                 return;
             }
         } else {

@@ -128,9 +128,17 @@ TEST(PreciseModel, StarsBroughtFrom1980MatchReferenceApparentPlaces) {
         // turned by the sidereal time.
         double alt, az, altDirect, azDirect;
         PreciseHorizontal(sky, ra, dec, alt, az);
-        PreciseStarHorizontal(sky, std::stod(r[4]), std::stod(r[5]), altDirect, azDirect);
+        PreciseStarHorizontal(sky, std::stod(r[4]), std::stod(r[5]), false, altDirect, azDirect);
         EXPECT_NEAR(altDirect, alt, 1e-5);
         EXPECT_NEAR(std::remainder(azDirect - az, 360.0) * std::cos(alt * kDegToRad), 0.0, 1e-5);
+        // Asked for the sky above the horizon only: the same angles above it,
+        // none below.
+        double altAbove, azAbove;
+        const bool above =
+            PreciseStarHorizontal(sky, std::stod(r[4]), std::stod(r[5]), true, altAbove, azAbove);
+        EXPECT_EQ(above, altDirect >= 0.0);
+        EXPECT_EQ(altAbove, above ? altDirect : -90.0);
+        EXPECT_EQ(azAbove, above ? azDirect : 0.0);
     }
     std::printf("stars    rms %6.2f\" max %6.2f\" (%d)\n", stats.Rms(), stats.largest, stats.count);
 }

@@ -40,9 +40,11 @@ void PreciseStarPlaceTo1980(const PreciseSky&, double ra, double dec, double& ra
     dec1980 = dec;
 }
 
-void PreciseStarHorizontal(const PreciseSky&, double, double, double& altitude, double& azimuth) {
+bool PreciseStarHorizontal(const PreciseSky&, double, double, bool, double& altitude,
+                           double& azimuth) {
     altitude = -90.0;
     azimuth = 0.0;
+    return false;
 }
 
 bool PreciseHeliocentric(BodyId, const CometRecord*, DayNumber, double&, double&, double&) {
