@@ -1,5 +1,6 @@
 // The start-up loading of the comet file and the star file, with its progress
 // lines on the title screen, and the reading back of single records.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -41,15 +42,26 @@ int ObjectsY() { return screenInfo.maxY / 4 * 3 - 15; }
 // A sentinel for the (unlikely) case that not even the empty list can be had.
 StarRecord fallbackSentinel;
 
+// The bytes left in a file from where it stands, or `fallback` when that
+// cannot be told (a pipe, a device). The position is left unchanged.
+std::size_t BytesLeft(std::FILE* file, std::size_t fallback) {
+    const long at = std::ftell(file);
+    if (at < 0 || std::fseek(file, 0, SEEK_END) != 0) return fallback;
+    const long end = std::ftell(file);
+    if (std::fseek(file, at, SEEK_SET) != 0) return fallback;
+    return end > at ? std::size_t(end - at) : 0;
+}
+
 // The records the list can take, and no more: a file of any size costs at
-// most kMaxStarFileRecords records of memory. Returns the bytes read; the
-// buffer stays null when that memory cannot be had.
+// most kMaxStarFileRecords records of memory, a small one only its own size.
+// Returns the bytes read; the buffer stays null when that memory cannot be had.
 std::size_t ReadRecords(std::FILE* file, std::unique_ptr<unsigned char[]>& buffer) {
     constexpr std::size_t kMostBytes = kStarFileRecordSize * std::size_t(kMaxStarFileRecords);
-    buffer.reset(new (std::nothrow) unsigned char[kMostBytes]);
+    const std::size_t capacity = std::min(kMostBytes, BytesLeft(file, kMostBytes));
+    buffer.reset(new (std::nothrow) unsigned char[capacity]);
     if (!buffer) return 0;
     std::size_t size = 0, got = 0;
-    while (size < kMostBytes && (got = std::fread(buffer.get() + size, 1, kMostBytes - size, file)) > 0)
+    while (size < capacity && (got = std::fread(buffer.get() + size, 1, capacity - size, file)) > 0)
         size += got;
     return size;
 }

@@ -34,8 +34,16 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
+// The two catalogue files, rewritten every run and removed at exit; in
+// memory-backed /dev/shm where there is one, as the runs are many.
 std::string WorkFile(const char* name) {
-    return "/tmp/velara-fuzz-frame-" + std::to_string(getpid()) + "-" + name;
+    static const std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return folder + "/velara-fuzz-frame-" + std::to_string(getpid()) + "-" + name;
+}
+
+void RemoveWorkFiles() {
+    std::remove(WorkFile("cometfil").c_str());
+    std::remove(WorkFile("starfile").c_str());
 }
 
 void WriteBytes(const std::string& path, const void* bytes, std::size_t size) {
@@ -82,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* stars = data + 8 + cometBytes;
     const std::size_t starBytes = size - 8 - cometBytes;
 
-    const std::string cometPath = WorkFile("cometfil"), starPath = WorkFile("starfile");
+    static const std::string cometPath = WorkFile("cometfil"), starPath = WorkFile("starfile");
+    static const bool removedAtExit = std::atexit(RemoveWorkFiles) == 0;
+    Check(removedAtExit);
     WriteBytes(cometPath, comets.data(), comets.size());
     std::string starFile;
     const float revision = 5.3f;  // a revision the loader accepts, then the fuzzed records
@@ -134,7 +144,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cometList = nullptr;
     cometCount = 0;
     CloseGraphics();
-    std::remove(cometPath.c_str());
-    std::remove(starPath.c_str());
     return 0;
 }
