@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/adapter.h"
+#include "platform/mouse.h"
+
 namespace {
 
 using namespace platform::web;
@@ -44,6 +47,35 @@ TEST(WebPageEvents, PicturePointsMapOntoTheDriverCoordinatesAndClamp) {
         EXPECT_EQ(x, c.x) << c.px << "," << c.py;
         EXPECT_EQ(y, c.y) << c.px << "," << c.py;
     }
+}
+
+// The browser's pointer is the mouse: the driver position is where it is on
+// the picture, one for one on both axes, even after the program placed the
+// mouse elsewhere (the page cannot move the host pointer to follow).
+TEST(WebPageEvents, TheDriverPositionIsUnderTheHostPointer) {
+    platform::MouseAttach(true);
+    ASSERT_EQ(platform::OpenGraphics(platform::kVga, platform::kVgaHi), platform::kGraphicsOk);
+    PagePointer pointer;
+    const struct {
+        int px, py;
+        bool programMovedMouse;
+        int x, y;
+    } cases[] = {
+        {300, 200, false, 300, 200},
+        {300, 210, false, 300, 210},  // 10 px down is 10 driver pixels, not 20
+        {301, 211, true, 301, 211},   // back under the pointer after the program's move
+        {900, -40, false, 639, 0},    // off the canvas: the nearest edge
+    };
+    for (const auto& c : cases) {
+        if (c.programMovedMouse) platform::MouseSetPosition(100, 50);
+        EXPECT_TRUE(PlacePagePointer(pointer, c.px, c.py, 640, 480));
+        int x = -1, y = -1;
+        platform::MouseCursorPlace(x, y);
+        EXPECT_EQ(x, c.x) << c.px << "," << c.py;
+        EXPECT_EQ(y, c.y) << c.px << "," << c.py;
+    }
+    EXPECT_FALSE(PlacePagePointer(pointer, 900, -40, 640, 480));  // no move: nothing given
+    platform::CloseGraphics();
 }
 
 TEST(WebPageEvents, PixelsBecomeOpaqueRgbaBytes) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/adapter.h"
 #include "platform/cp437_unicode.h"
+#include "platform/mouse.h"
 
 namespace platform::web {
 
@@ -40,6 +42,22 @@ void PictureToDriver(int pictureX, int pictureY, int pictureWidth, int pictureHe
     const long long y = std::clamp(pictureY, 0, pictureHeight - 1);
     driverX = static_cast<int>(x * driverWidth / pictureWidth);
     driverY = static_cast<int>(y * driverHeight / pictureHeight);
+}
+
+bool PlacePagePointer(PagePointer& pointer, int pictureX, int pictureY, int pictureWidth, int pictureHeight) {
+    int width = 640, height = 200;  // text mode
+    if (GraphicsOpen()) {
+        width = ScreenWidth();
+        height = ScreenHeight();
+    }
+    int x = 0, y = 0;
+    PictureToDriver(pictureX, pictureY, pictureWidth, pictureHeight, width, height, x, y);
+    if (pointer.placed && x == pointer.x && y == pointer.y) return false;
+    MouseMoveTo(x, y);
+    pointer.placed = true;
+    pointer.x = x;
+    pointer.y = y;
+    return true;
 }
 
 void XrgbToRgba(const std::uint32_t* xrgb, std::size_t count, std::vector<std::uint8_t>& rgba) {

@@ -37,6 +37,18 @@ int TextToCp437(int codePoint);
 void PictureToDriver(int pictureX, int pictureY, int pictureWidth, int pictureHeight,
                      int driverWidth, int driverHeight, int& driverX, int& driverY);
 
+// Where the host's pointer was last given to the mouse driver.
+struct PagePointer {
+    bool placed = false;  // false until the first position (and after a mode change)
+    int x = 0, y = 0;     // driver coordinates
+};
+
+// The host's pointer at a point of the picture becomes the mouse driver's
+// position (driver coordinates of the current mode, one for one with the
+// picture): the driver follows the host pointer, wherever the program last
+// placed it. False when the pointer is where it was last given.
+bool PlacePagePointer(PagePointer& pointer, int pictureX, int pictureY, int pictureWidth, int pictureHeight);
+
 // 0x00RRGGBB pixels as the canvas's R, G, B, A bytes (opaque); `rgba` is
 // resized only when the count changes.
 void XrgbToRgba(const std::uint32_t* xrgb, std::size_t count, std::vector<std::uint8_t>& rgba);

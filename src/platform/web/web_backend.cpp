@@ -156,8 +156,7 @@ private:
 
     bool inputArrived_ = false;
     std::uint64_t breaksRaised_ = 0;
-    bool mouseSynced_ = false;
-    int mouseX_ = 0, mouseY_ = 0;
+    web::PagePointer pointer_;
     std::uint64_t mouseMoves_ = 0;
     int buttons_ = 0;
     int heldButtons_ = 0;
@@ -168,6 +167,9 @@ WebBackendImpl::WebBackendImpl(const WebOptions& options) : paced_(options.paced
     if (options.fixedClock) clock_.emplace(options.clockStart);
     events_.resize(kEventCapacity);
     MouseAttach(true);
+    // The mouse is the browser's pointer over the canvas: the displays put
+    // their arrow where it is.
+    MouseFollowHostPointer(true);
     KeepPrintedBytes(true);
 }
 
@@ -259,7 +261,7 @@ void WebBackendImpl::HandleEvent(const int* event) {
         paced_ = !paced_;
         break;
     case web::EventKind::PointerEntered:
-        mouseSynced_ = false;
+        pointer_.placed = false;
         break;
     case web::EventKind::PointerLeft:
         // Buttons released outside the canvas would otherwise stay down.
@@ -277,29 +279,11 @@ void WebBackendImpl::HandleEvent(const int* event) {
     }
 }
 
-// The pointer's place on the picture, in the driver's coordinates (640x200
-// in text mode, screen pixels in graphics). The first position after the
-// pointer enters the canvas places the driver's cursor under it; after that
-// the driver gets the relative motion.
+// The pointer's place on the picture is the driver position, one for one
+// (the page cannot move the host's pointer, so a position the program set
+// holds until the pointer next moves).
 void WebBackendImpl::MoveMouse(int pictureX, int pictureY) {
-    int width = 640, height = 200;
-    if (GraphicsOpen()) {
-        width = ScreenWidth();
-        height = ScreenHeight();
-    }
-    int x = 0, y = 0;
-    web::PictureToDriver(pictureX, pictureY, pictureWidth_, pictureHeight_, width, height, x, y);
-    if (!mouseSynced_) {
-        MouseMoveTo(x, y);
-        mouseSynced_ = true;
-    } else if (x != mouseX_ || y != mouseY_) {
-        MouseMoveBy(x - mouseX_, y - mouseY_);
-    } else {
-        return;
-    }
-    mouseX_ = x;
-    mouseY_ = y;
-    ++mouseMoves_;
+    if (web::PlacePagePointer(pointer_, pictureX, pictureY, pictureWidth_, pictureHeight_)) ++mouseMoves_;
 }
 
 void WebBackendImpl::SetButton(int bit, bool down) {
@@ -414,7 +398,7 @@ void WebBackendImpl::FrameTick() {
 void WebBackendImpl::ModeChanged() {
     // Driver coordinates change with the mode: the next pointer position
     // places the cursor afresh.
-    mouseSynced_ = false;
+    pointer_.placed = false;
     MaybePresent(true);
 }
 
