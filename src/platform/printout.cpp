@@ -3,9 +3,11 @@
 #include "platform/printout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "platform/png_writer.h"
@@ -153,13 +155,17 @@ void PrinterRenderer::Strike(std::uint8_t pins) {
         if (!(pins & (0x80 >> pin))) continue;
         const std::int64_t y0 = line_ + kPinPitch * pin;
         const std::int64_t y1 = std::min<std::int64_t>(y0 + kPinPitch, kPaperHeight);
-        for (std::int64_t y = std::max<std::int64_t>(y0, 0); y < y1; ++y) {
+        const std::int64_t top = std::max<std::int64_t>(y0, 0);
+        if (top >= y1) continue;
+        for (std::int64_t y = top; y < y1; ++y) {
             std::uint8_t* row = strikes_.data() + static_cast<std::size_t>(y) * kPaperWidth;
             for (std::int64_t x = x0; x < x1; ++x) {
                 if (row[x] < 255) ++row[x];
-                inked_ = true;
             }
         }
+        inked_ = true;
+        inkTop_ = std::min(inkTop_, top);
+        inkBottom_ = std::max(inkBottom_, y1);
     }
 }
 
@@ -175,22 +181,49 @@ void PrinterRenderer::LineFeed(int pixels) {
     }
 }
 
+// The sheet's picture from the strike counts. The picture of the sheet before
+// is reused: only its struck rows and this sheet's are painted, as every
+// other row is white in both (a count of 0 is the paper's white).
+void PrinterRenderer::PaintSheet() {
+    static const std::array<std::uint32_t, 256> kShade = [] {
+        std::array<std::uint32_t, 256> shade{};
+        for (int k = 0; k < 256; ++k) {
+            const auto v = static_cast<std::uint32_t>(std::lround(255.0 * std::pow(kInkLeft, k)));
+            shade[k] = v << 16 | v << 8 | v;
+        }
+        return shade;
+    }();
+    constexpr std::size_t kWidth = kPaperWidth;
+    if (page_.xrgb.empty()) {
+        // White, a row at a time.
+        static const std::vector<std::uint32_t> kWhiteRow(kWidth, kPaperWhite);
+        page_.xrgb.reserve(kWidth * kPaperHeight);
+        for (int y = 0; y < kPaperHeight; ++y) page_.xrgb.insert(page_.xrgb.end(), kWhiteRow.begin(), kWhiteRow.end());
+    }
+    const std::size_t from = std::size_t(std::min(paintedTop_, inkTop_)) * kWidth;
+    const std::size_t to = std::size_t(std::max(paintedBottom_, inkBottom_)) * kWidth;
+    for (std::size_t p = from; p < to; ++p) page_.xrgb[p] = kShade[strikes_[p]];
+    paintedTop_ = inkTop_;
+    paintedBottom_ = inkBottom_;
+}
+
+// Only the struck rows hold counts.
+void PrinterRenderer::ClearStrikes() {
+    if (inkTop_ < inkBottom_)
+        std::memset(strikes_.data() + std::size_t(inkTop_) * kPaperWidth, 0,
+                    std::size_t(inkBottom_ - inkTop_) * kPaperWidth);
+    inkTop_ = kPaperHeight;
+    inkBottom_ = 0;
+}
+
 void PrinterRenderer::EjectSheet() {
     if (used_ && !refused_) {
         page_.inked = inked_;
-        page_.xrgb.assign(static_cast<std::size_t>(kPaperWidth) * kPaperHeight, kPaperWhite);
-        if (inked_) {
-            std::uint32_t shade[256];
-            for (int k = 0; k < 256; ++k) {
-                const auto v = static_cast<std::uint32_t>(std::lround(255.0 * std::pow(kInkLeft, k)));
-                shade[k] = v << 16 | v << 8 | v;
-            }
-            for (std::size_t p = 0; p < strikes_.size(); ++p) page_.xrgb[p] = shade[strikes_[p]];
-        }
+        PaintSheet();
         if (!sink_(page_, sheets_)) refused_ = true;
         ++sheets_;
     }
-    if (!strikes_.empty()) std::fill(strikes_.begin(), strikes_.end(), std::uint8_t{0});
+    ClearStrikes();
     used_ = false;
     inked_ = false;
     line_ = kPaperMargin;
@@ -200,6 +233,16 @@ void PrinterRenderer::EjectSheet() {
 int PrinterRenderer::Finish() {
     if (used_) EjectSheet();
     return refused_ ? -1 : sheets_;
+}
+
+void PrinterRenderer::Reset() {
+    ClearStrikes();
+    PrinterRenderer fresh(std::move(sink_));
+    fresh.strikes_.swap(strikes_);
+    fresh.page_.xrgb.swap(page_.xrgb);
+    fresh.paintedTop_ = paintedTop_;
+    fresh.paintedBottom_ = paintedBottom_;
+    *this = std::move(fresh);
 }
 
 std::vector<PrinterPage> RenderPrinterPages(const std::uint8_t* bytes, std::size_t size) {

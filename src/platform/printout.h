@@ -54,6 +54,10 @@ public:
     // Puts out the last sheet when anything was printed or fed on it.
     // Returns the number of sheets put out, or -1 when the sink refused one.
     int Finish();
+    // Back to a printer just switched on, for another printout: a sheet still
+    // in it is dropped, the sheets are counted from 0 again, and the memory
+    // of the sheet stays (the next printout costs no new allocation).
+    void Reset();
 
 private:
     enum class State { Text, Escape, Argument, Density, CountLow, CountHigh, Columns };
@@ -64,6 +68,8 @@ private:
     void Strike(std::uint8_t pins);
     void LineFeed(int pixels);
     void EjectSheet();
+    void PaintSheet();
+    void ClearStrikes();
     void Touch();
 
     PrinterPageSink sink_;
@@ -77,6 +83,8 @@ private:
     PrinterPage page_;
     bool used_ = false;                // fed or struck since the last sheet came out
     bool inked_ = false;
+    std::int64_t inkTop_ = kPaperHeight, inkBottom_ = 0;          // rows struck on the sheet in the printer
+    std::int64_t paintedTop_ = kPaperHeight, paintedBottom_ = 0;  // rows of page_ that may not be white
     int sheets_ = 0;
     bool refused_ = false;
     std::int64_t line_ = kPaperMargin;  // top pin, pixels from the sheet's top

@@ -133,6 +133,35 @@ TEST(PrintoutRenderer, AHeadRunFarPastTheEdgeInksNothingThere) {
     EXPECT_NE(Grey(pages[0], kPaperMargin, kPaperMargin), 0xFFu);
 }
 
+// Each sheet shows its own strikes and nothing of the sheets before it: a
+// dot near the top, a sheet only fed, a dot lower down, a dot at the top again.
+TEST(PrintoutRenderer, EachSheetShowsOnlyItsOwnStrikes) {
+    Bytes stream = {kEsc, 'L', 1, 0, 0xFF, 0x0C, 0x0A, 0x0C, kEsc, 'A', 72};
+    stream.insert(stream.end(), 5, 0x0A);
+    stream.insert(stream.end(), {kEsc, 'L', 2, 0, 0x00, 0x80, 0x0C, 0x0D, kEsc, 'L', 1, 0, 0x01});
+    const std::vector<PrinterPage> pages = RenderPrinterPages(stream.data(), stream.size());
+    ASSERT_EQ(pages.size(), 4u);
+    const int column2 = kPaperMargin + 1;  // 120 dpi column 1: 1.8 pixels on
+    const struct {
+        int inkedPixels;
+        int x, y;  // one of them
+    } sheets[] = {
+        {8 * kPinPitch * kPinPitch, kPaperMargin, kPaperMargin + 23},
+        {0, 0, 0},
+        {kPinPitch * kPinPitch, column2, kPaperMargin + 5 * kPaperDpi},
+        {kPinPitch * kPinPitch, kPaperMargin, kPaperMargin + 21},
+    };
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        int inked = 0;
+        for (std::uint32_t p : pages[i].xrgb) inked += p != kPaperWhite;
+        EXPECT_EQ(inked, sheets[i].inkedPixels) << "sheet " << i;
+        EXPECT_EQ(pages[i].inked, sheets[i].inkedPixels > 0) << "sheet " << i;
+        if (sheets[i].inkedPixels > 0) {
+            EXPECT_NE(Grey(pages[i], sheets[i].x, sheets[i].y), 0xFFu) << "sheet " << i;
+        }
+    }
+}
+
 TEST(PrintoutRenderer, BytesFedOneAtATimeGiveTheSameSheets) {
     const Bytes stream = {kEsc, '3', 30, kEsc, 'L', 2, 0, 0x81, 0x42, 0x0A, 0x0D, kEsc, '*', 4, 3, 0,
                           0x10, 0x00, 0x08, kEsc, 'J', 24, kEsc, '*', 39, 1, 0, 0xFF, 0xFF, 0xFF,
@@ -151,6 +180,44 @@ TEST(PrintoutRenderer, BytesFedOneAtATimeGiveTheSameSheets) {
     for (std::size_t i = 0; i < whole.size(); ++i) {
         EXPECT_TRUE(whole[i].inked);
         EXPECT_EQ(whole[i].xrgb, pieces[i].xrgb) << "sheet " << i;
+    }
+}
+
+// A reset printer is a new one: whatever the last printout left in it (a
+// refusing sink's stop, a sheet half printed with a bit image cut short), the
+// next gives the sheets a new printer gives, numbered from 0.
+TEST(PrintoutRenderer, AResetPrinterGivesWhatANewOneGives) {
+    const Bytes next = {kEsc, 'L', 2, 0, 0x81, 0x42, 0x0C, 0x0A, kEsc, 'K', 1, 0, 0x10};
+    const std::vector<PrinterPage> fresh = RenderPrinterPages(next.data(), next.size());
+    ASSERT_EQ(fresh.size(), 2u);
+    const struct {
+        const char* name;
+        Bytes last;
+        bool refuse;
+    } cases[] = {
+        {"a refused sheet", {kEsc, 'L', 1, 0, 0xFF, 0x0C, kEsc, 'L', 1, 0, 0xFF}, true},
+        {"strikes on a sheet not put out, a bit image cut short",
+         {kEsc, 'L', 1, 0, 0xFF, 0x0C, kEsc, 'L', 3, 0, 0, 0, 0xFF, kEsc, 'Z', 10, 0, 0xFF}, false},
+    };
+    for (const auto& c : cases) {
+        bool refuse = c.refuse;
+        std::vector<PrinterPage> sheets;
+        PrinterRenderer printer([&](const PrinterPage& page, int index) {
+            EXPECT_EQ(index, static_cast<int>(sheets.size())) << c.name;
+            sheets.push_back(page);
+            return !refuse;
+        });
+        EXPECT_EQ(printer.Feed(c.last.data(), c.last.size()), !c.refuse) << c.name;
+        sheets.clear();
+        refuse = false;
+        printer.Reset();
+        EXPECT_TRUE(printer.Feed(next.data(), next.size())) << c.name;
+        EXPECT_EQ(printer.Finish(), 2) << c.name;
+        ASSERT_EQ(sheets.size(), 2u) << c.name;
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            EXPECT_EQ(sheets[i].inked, fresh[i].inked) << c.name << ", sheet " << i;
+            EXPECT_TRUE(sheets[i].xrgb == fresh[i].xrgb) << c.name << ", sheet " << i;
+        }
     }
 }
 
