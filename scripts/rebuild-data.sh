@@ -16,7 +16,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" --target build-starfile build-cometfil
 
-"$build/tools/starfile/build-starfile" --kstars "$kstars" --out "$root/data/starfile"
+"$build/tools/starfile/build-starfile" --kstars "$kstars" \
+  --dso "$stellarium/nebulae/default/catalog.dat" --out "$root/data/starfile"
 
 version=$(dpkg-query -W -f='${Version}' kstars-data 2>/dev/null || echo unknown)
 past_version=$(dpkg-query -W -f='${Version}' stellarium-data 2>/dev/null || echo unknown)

@@ -76,6 +76,27 @@ TEST_F(BundledStarFile, HoldsEveryMessierObject) {
         EXPECT_TRUE(names.count("M" + std::to_string(m))) << "M" << m;
 }
 
+TEST_F(BundledStarFile, MessierMagnitudesAgreeWithThePublishedList) {
+    ASSERT_TRUE(ok_);
+    std::map<std::string, float> stored;
+    for (const auto& r : records_) stored.emplace(r.name, r.magnitude);
+    // Integrated magnitudes of large clusters, star clouds and nebulae differ
+    // between catalogues by more than a magnitude; these may differ by 2.5.
+    const std::set<int> catalogsDiffer = {12, 20, 23, 24, 43, 52, 55, 68, 70, 71, 95, 107};
+    int read = 0;
+    for (const auto& line : ReadLines(TOOLS_FIXTURE_DIR "/messier_magnitudes.csv")) {
+        int m;
+        float published;
+        if (line.empty() || line[0] == '#' || std::sscanf(line.c_str(), "%d,%f", &m, &published) != 2)
+            continue;
+        ++read;
+        auto it = stored.find("M" + std::to_string(m));
+        ASSERT_NE(it, stored.end()) << "M" << m;
+        EXPECT_NEAR(it->second, published, catalogsDiffer.count(m) ? 2.5f : 1.0f) << "M" << m;
+    }
+    EXPECT_EQ(read, 110);
+}
+
 TEST(BundledCometFile, HoldsHalleysApparitionsAndTheRememberedComets) {
     std::map<std::string, double> perihelion;  // name -> perihelion time
     int comets = 0;

@@ -118,3 +118,49 @@ TEST(StarFileToolErrors, FailsWithoutItsInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+// With stellarium-data's DSO catalogue (fixtures/kstars/dso_catalog.dat):
+// the V magnitude where it has one, else B; objects it does not know, or
+// knows without a magnitude, keep OpenNGC's.
+TEST(StarFileToolDsoMagnitudes, TakesTheVisualElseTheBlueMagnitude) {
+    const std::string out = TempPath("starfile-dso");
+    const std::string cmd = std::string("\"") + BUILD_STARFILE_PATH + "\" --kstars \"" TOOLS_FIXTURE_DIR
+                            "/kstars\" --dso \"" TOOLS_FIXTURE_DIR "/kstars/dso_catalog.dat\" --out \"" +
+                            out + "\" 2>/dev/null";
+    ASSERT_EQ(RunCommand(cmd), 0) << cmd;
+    float revision = 0;
+    std::vector<DecodedStar> records;
+    ASSERT_TRUE(DecodeStarFile(ReadBytes(out), revision, records));
+    const struct { const char* name; float magnitude; } cases[] = {
+        {"M31", 3.44f}, {"M102", 9.9f}, {"NGC 7000", 4.1f}, {"IC 4665", 4.2f},
+        {"M82", 9.3f}, {"M45", 1.6f},
+    };
+    for (const auto& c : cases) {
+        const DecodedStar* r = FindByName(records, c.name);
+        ASSERT_NE(r, nullptr) << c.name;
+        EXPECT_NEAR(r->magnitude, c.magnitude, 1e-4) << c.name;
+    }
+    // The selection does not change: M49 is in the DSO file only.
+    EXPECT_EQ(FindByName(records, "M49"), nullptr);
+    float plainRevision = 0;
+    std::vector<DecodedStar> plain;
+    ASSERT_TRUE(DecodeStarFile(ReadBytes(BuildFixtureStarFile(TempPath("starfile-plain"))), plainRevision,
+                               plain));
+    EXPECT_EQ(records.size(), plain.size());
+}
+
+TEST(StarFileToolDsoMagnitudes, FailsOnADamagedCatalogue) {
+    // The catalogue cut short: gzip of the first 100 bytes.
+    const std::string damaged = TempPath("dso-damaged.dat");
+    ASSERT_EQ(RunCommand("gzip -dc \"" TOOLS_FIXTURE_DIR "/kstars/dso_catalog.dat\" | head -c 100 | gzip -n > \"" +
+                         damaged + "\""),
+              0);
+    const std::string cmd = std::string("\"") + BUILD_STARFILE_PATH + "\" --kstars \"" TOOLS_FIXTURE_DIR
+                            "/kstars\" --dso \"" + damaged + "\" --out \"" + TempPath("never") +
+                            "\" 2>/dev/null";
+    EXPECT_EQ(RunCommand(cmd), 1);
+}
+
+}  // namespace

@@ -1,9 +1,11 @@
 // build-starfile: writes the program's star file from the KStars catalogues.
 //
-//   build-starfile --kstars DIR --out FILE [--stars MAG] [--ngc MAG]
+//   build-starfile --kstars DIR --out FILE [--stars MAG] [--ngc MAG] [--dso FILE]
 //
 // DIR holds namedstars.dat, starnames.dat, unnamedstars.dat, OpenNGC.kscat
 // and cbounds.dat (Debian's kstars-data puts them in /usr/share/kstars).
+// --dso names stellarium-data's DSO catalogue, whose visual magnitudes (else
+// blue ones) the deep-sky objects take.
 #include "star_catalogue.h"
 
 #include <cstdio>
@@ -14,7 +16,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: build-starfile --kstars DIR --out FILE [--stars MAG] [--ngc MAG]\n");
+    std::fprintf(stderr, "usage: build-starfile --kstars DIR --out FILE [--stars MAG] [--ngc MAG] [--dso FILE]\n");
     return 2;
 }
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
             options.kstarsDir = value;
         } else if (!std::strcmp(arg, "--out")) {
             outPath = value;
+        } else if (!std::strcmp(arg, "--dso")) {
+            options.dsoCatalogue = value;
         } else if (!std::strcmp(arg, "--stars") || !std::strcmp(arg, "--ngc")) {
             double limit = std::strtod(value, &end);
             if (end == value || *end) return Usage();

@@ -2,6 +2,7 @@
 
 #include "boundaries.h"
 #include "deep_sky.h"
+#include "dso_magnitudes.h"
 #include "kstars_binary.h"
 #include "precession.h"
 #include "star_names.h"
@@ -37,6 +38,11 @@ bool BuildCatalogue(const CatalogueOptions& options, std::vector<OutputRecord>& 
         !ReadBoundaries(dir + "/cbounds.dat", outlines, error) ||
         !ReadDeepSky(dir + "/OpenNGC.kscat", options.ngcMagnitudeLimit, deepSky, error))
         return false;
+    if (!options.dsoCatalogue.empty()) {
+        DsoMagnitudes magnitudes;
+        if (!ReadDsoMagnitudes(options.dsoCatalogue, magnitudes, error)) return false;
+        for (auto& d : deepSky) DsoMagnitudeFor(magnitudes, d.name, d.magnitude);
+    }
     if (names.size() != named.size()) {
         error = "starnames.dat holds " + std::to_string(names.size()) + " names for " +
                 std::to_string(named.size()) + " named stars";

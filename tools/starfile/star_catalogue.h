@@ -12,6 +12,10 @@ struct CatalogueOptions {
     std::string kstarsDir;         // holds the five input files
     double starMagnitudeLimit = 6.5;  // stars to this magnitude (proper-named ones always)
     double ngcMagnitudeLimit = 10.0;  // NGC/IC objects brighter than this; Messier always
+    // stellarium-data's DSO catalogue: its V magnitude (else B) replaces the
+    // magnitude of the deep-sky objects it lists; the selection above keeps
+    // OpenNGC's listed magnitude. Empty: OpenNGC's magnitudes throughout.
+    std::string dsoCatalogue;
 };
 
 struct CatalogueSummary {
