@@ -8,8 +8,6 @@
 // Input: 8 header bytes (display and graphics mode, year, month, day, hour,
 // step mode, step rate, length of the comet text in 32-byte units), the comet
 // text, then the star records.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,6 +25,7 @@
 #include "platform/mouse.h"
 #include "platform/console.h"
 #include "snap/snap_backend.h"
+#include "work_file.h"
 
 namespace {
 
@@ -34,12 +33,8 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// The two catalogue files, rewritten every run and removed at exit; in
-// memory-backed /dev/shm where there is one, as the runs are many.
-std::string WorkFile(const char* name) {
-    static const std::string folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    return folder + "/velara-fuzz-frame-" + std::to_string(getpid()) + "-" + name;
-}
+// The two catalogue files, rewritten every run and removed at exit.
+std::string WorkFile(const char* name) { return FuzzWorkFile("frame", name); }
 
 void RemoveWorkFiles() {
     std::remove(WorkFile("cometfil").c_str());

@@ -3,8 +3,6 @@
 // was fetched is stored to a second file through the program's save, fetched
 // back and stored again, and the two stored files must be byte for byte the
 // same, with the same values (numbers whose written form fits a line).
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +15,7 @@
 
 #include "frame/records.h"
 #include "frame/settings_file.h"
+#include "work_file.h"
 
 namespace {
 
@@ -24,9 +23,7 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-std::string WorkFile(const char* name) {
-    return "/tmp/velara-fuzz-settings-" + std::to_string(getpid()) + "-" + name;
-}
+std::string WorkFile(const char* name) { return FuzzWorkFile("settings", name); }
 
 std::string Contents(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
