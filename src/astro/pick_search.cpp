@@ -5,9 +5,9 @@
 #include "astro/body_place.h"
 #include "astro/comets.h"
 #include "astro/planets.h"
-#include "astro/transforms.h"
 #include "astro/comet_record.h"
-#include "catalog/starfile.h"
+#include "astro/star_record.h"
+#include "astro/transforms.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "astro/star_record.h"
+
 // Oldest and newest star-file revisions the loader accepts.
 constexpr double kStarFileRevision = 5.3;
 constexpr double kNewestStarFileRevision = 1000.0;
@@ -21,19 +23,6 @@ constexpr std::size_t kStarFileRecordSize = 58;
 constexpr int kMaxStarFileRecords = 32767;
 // LoadCatalogues' magnitude limit when none was given on the command line.
 constexpr double kNoMagnitudeLimit = -32767.0;
-
-// One loaded catalogue object. The list runs in file order behind a sentinel
-// node that carries no object.
-struct StarRecord {
-    std::int16_t fileIndex = 0;     // record number in the star file, from 0
-    std::int8_t displayClass = 14;  // 11, 12, 13 brightness class; 14 not shown
-    float rightAscension = 0.0f;    // hours, equinox 1980.0
-    float declination = 0.0f;       // degrees, equinox 1980.0
-    float magnitude = 0.0f;         // visual magnitude, smaller is brighter
-    std::int16_t screenX = -1;      // x of the last plot on the current display; -1 none
-    std::int16_t screenY = -1;      // y of the last plot
-    StarRecord* next = nullptr;     // next loaded object; null after the last
-};
 
 // One 58-byte star-file record, decoded. Every text is NUL-terminated.
 struct StarFileRecord {

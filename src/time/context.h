@@ -11,7 +11,7 @@
 // Daylight-saving rules of the civil calendar (time/civil_time.h).
 enum class DstRule { None, Us, European, Australian };
 
-struct StarRecord;   // catalog/starfile.h
+struct StarRecord;   // astro/star_record.h
 struct CometRecord;  // astro/comet_record.h
 
 constexpr int kBodySlots = 11;  // 0 Sun .. 9 Pluto, 10 Moon
