@@ -27,9 +27,8 @@ void BM_SkyPositionsOfOneInstant(benchmark::State& state)
             if (body == kEarth) continue;
             const BodyPlace place = PlaceOfBody(body, when, kObserver);
             double altitude, azimuth;
-            EquatorialToHorizontal(place.rightAscension, place.declination, kObserver.latitude,
-                                   kObserver.longitude, when.day, when.utHours, altitude,
-                                   azimuth);
+            EquatorialToHorizontal(place.rightAscension, place.declination, kObserver, when.day,
+                                   when.utHours, altitude, azimuth);
             sum += altitude + azimuth;
         }
         benchmark::DoNotOptimize(sum);
@@ -49,7 +48,7 @@ void BM_PreciseSkyPositionsOfOneInstant(benchmark::State& state)
     }
     const DayNumber day = ToDayNumber(1, 1, 1990, 18, 0, 0);
     for (auto _ : state) {
-        const PreciseSky sky = MakePreciseSky(series, day, kObserver.latitude, kObserver.longitude);
+        const PreciseSky sky = MakePreciseSky(series, day, kObserver);
         double sum = 0.0;
         for (BodyId body = kSun; body <= kMoon; ++body) {
             if (body == kEarth) continue;
@@ -72,7 +71,7 @@ void BM_PreciseStarPlace(benchmark::State& state)
     const DayNumber day = ToDayNumber(1, 1, 2026, 18, 0, 0);
     static PreciseSeries series;
     if (series.terms.empty()) LoadPreciseSeries(VELARA_SOURCE_DIR "/data/ephemeris", series);
-    sky = MakePreciseSky(series, day, kObserver.latitude, kObserver.longitude);
+    sky = MakePreciseSky(series, day, kObserver);
     double p[3];
     StarVector1980(6.75, -16.7, p);
     for (auto _ : state) {
@@ -88,8 +87,7 @@ void BM_ClassicStarHorizontal(benchmark::State& state)
     const DayNumber day = ToDayNumber(1, 1, 2026, 18, 0, 0);
     for (auto _ : state) {
         double altitude, azimuth;
-        EquatorialToHorizontal(6.75, -16.7, kObserver.latitude, kObserver.longitude, day, 18.0,
-                               altitude, azimuth);
+        EquatorialToHorizontal(6.75, -16.7, kObserver, day, 18.0, altitude, azimuth);
         benchmark::DoNotOptimize(altitude + azimuth);
     }
 }

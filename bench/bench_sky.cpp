@@ -125,7 +125,7 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, const
               const SkyInstant& when) {
     const ViewGeometry g = CurrentViewGeometry();
     const HorizontalFrame frame =
-        MakeHorizontalFrame(observer.latitude, observer.longitude, when.day, when.utHours);
+        MakeHorizontalFrame(observer, when.day, when.utHours);
     int shown = 0;
     auto project = [&](double ra, double dec, double alt, double az) {
         int x = 0, y = 0;

@@ -67,7 +67,7 @@ SkyInstant MakeSkyInstant(DayNumber day, double utHours, const Observer& observe
     // turn to the horizon with the Earth's true rotation.
     if (Precise(when))
         when.localSidereal =
-            PreciseSkyFor(day, observer.latitude, observer.longitude).apparentSidereal;
+            PreciseSkyFor(day, observer).apparentSidereal;
     return when;
 }
 
@@ -78,7 +78,7 @@ SkyInstant MakeSkyInstant(const UtInstant& at, const Observer& observer, Ephemer
 BodyPlace PlaceOfBody(BodyId body, const SkyInstant& when, const Observer& observer) {
     PreciseBodyFacts facts;
     if (Precise(when) &&
-        PreciseFactsOfBody(body, when.day, observer.latitude, observer.longitude, facts))
+        PreciseFactsOfBody(body, when.day, observer, facts))
         return PlaceFromFacts(facts);
     return ClassicPlaceOfBody(body, when.day);
 }
@@ -88,7 +88,7 @@ BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const O
         // An orbit that cannot be solved has no place: it is put below the
         // south pole, where no display shows it.
         PreciseBodyFacts facts;
-        if (PreciseFactsOfComet(comet, when.day, observer.latitude, observer.longitude, facts))
+        if (PreciseFactsOfComet(comet, when.day, observer, facts))
             return PlaceFromFacts(facts);
         BodyPlace nowhere;
         nowhere.declination = -90.0;
@@ -100,7 +100,7 @@ BodyPlace PlaceOfComet(const CometRecord& comet, const SkyInstant& when, const O
 void PlaceOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
                         const Observer& observer, double& ra, double& dec) {
     if (Precise(when)) {
-        PreciseStarPlace(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra1980,
+        PreciseStarPlace(PreciseSkyFor(when.day, observer), ra1980,
                          dec1980, ra, dec);
         return;
     }
@@ -127,19 +127,19 @@ void HeliocentricOfComet(const CometRecord& comet, const SkyInstant& when, doubl
 void HorizontalOfPlace(double ra, double dec, const SkyInstant& when, const Observer& observer,
                        double& altitude, double& azimuth) {
     if (!Precise(when)) {
-        EquatorialToHorizontal(ra, dec, observer.latitude, observer.longitude, when.day,
+        EquatorialToHorizontal(ra, dec, observer, when.day,
                                when.utHours, altitude, azimuth);
         return;
     }
     HorizontalFrame frame =
-        MakeHorizontalFrame(observer.latitude, observer.longitude, when.day, when.utHours);
+        MakeHorizontalFrame(observer, when.day, when.utHours);
     frame.localSidereal = when.localSidereal;
     EquatorialToHorizontal(frame, ra, dec, altitude, azimuth);
 }
 
 void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
                        const Observer& observer, double& ra, double& dec) {
-    HorizontalToEquatorial(altitude, azimuth, observer.latitude, observer.longitude, when.day,
+    HorizontalToEquatorial(altitude, azimuth, observer, when.day,
                            when.utHours, ra, dec);
     if (!Precise(when)) return;
     // The classic inverse turns by the classic sidereal time: turn the
@@ -153,15 +153,15 @@ bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& wh
                              const Observer& observer, double& altitude, double& azimuth,
                              bool aboveOnly) {
     if (!Precise(when)) return false;
-    PreciseStarHorizontal(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra1980,
-                          dec1980, aboveOnly, altitude, azimuth);
+    PreciseStarHorizontal(PreciseSkyFor(when.day, observer), ra1980, dec1980, aboveOnly, altitude,
+                          azimuth);
     return true;
 }
 
 void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,
                           const Observer& observer, double& ra1980, double& dec1980) {
     if (Precise(when)) {
-        PreciseStarPlaceTo1980(PreciseSkyFor(when.day, observer.latitude, observer.longitude), ra,
+        PreciseStarPlaceTo1980(PreciseSkyFor(when.day, observer), ra,
                                dec, ra1980, dec1980);
         return;
     }

@@ -21,6 +21,9 @@ struct SkyCache {
 SkyCache skyCache;
 SkyCache geocentricCache;
 
+// The Earth's centre as an observer's place.
+constexpr Observer kGeocentre{.longitude = 0.0, .latitude = 0.0};
+
 // The classic laws: planets 5 log10(r D / (A sqrt f)) - 26.7, less 0.8 beyond
 // the Earth; the Moon 2.0 - 14.73 f; comets 5 + 5 log10 D + 10.55 log10 r.
 double PlanetMagnitude(BodyId body, double fromSun, double fromEarth, double phaseAngle) {
@@ -57,7 +60,9 @@ const PreciseSeries* PreciseModelSeries() { return loaded ? &loadedSeries : null
 // cached context's, a new instant keeps its matrices.
 constexpr double kKeepRotationDays = 1.0 / 24.0;
 
-const PreciseSky& PreciseSkyFor(DayNumber day, double latitude, double longitude) {
+const PreciseSky& PreciseSkyFor(DayNumber day, const Observer& observer) {
+    const double latitude = observer.latitude;
+    const double longitude = observer.longitude;
     if (skyCache.valid && skyCache.day == day && skyCache.latitude == latitude &&
         skyCache.longitude == longitude)
         return skyCache.sky;
@@ -65,7 +70,7 @@ const PreciseSky& PreciseSkyFor(DayNumber day, double latitude, double longitude
         std::fabs(skyCache.rotationDay - day) < kKeepRotationDays) {
         skyCache.sky = MakePreciseSkyNear(loadedSeries, skyCache.sky, day);
     } else {
-        skyCache.sky = MakePreciseSky(loadedSeries, day, latitude, longitude);
+        skyCache.sky = MakePreciseSky(loadedSeries, day, observer);
         skyCache.rotationDay = day;
     }
     skyCache.day = day;
@@ -85,7 +90,7 @@ const PreciseSky& PreciseGeocentricSkyFor(DayNumber day) {
                    std::fabs(geocentricCache.rotationDay - day) < kKeepRotationDays) {
             geocentricCache.sky = MakePreciseSkyNear(loadedSeries, geocentricCache.sky, day);
         } else {
-            geocentricCache.sky = MakePreciseSky(loadedSeries, day, 0.0, 0.0);
+            geocentricCache.sky = MakePreciseSky(loadedSeries, day, kGeocentre);
             geocentricCache.rotationDay = day;
         }
         for (double& x : geocentricCache.sky.observer) x = 0.0;
@@ -95,12 +100,12 @@ const PreciseSky& PreciseGeocentricSkyFor(DayNumber day) {
     return geocentricCache.sky;
 }
 
-bool PreciseFactsOfBody(BodyId body, DayNumber day, double latitude, double longitude,
+bool PreciseFactsOfBody(BodyId body, DayNumber day, const Observer& observer,
                         PreciseBodyFacts& facts) {
     facts = PreciseBodyFacts{};
     if (!loaded) return false;
     PrecisePlace p;
-    if (!PrecisePlaceOfBody(loadedSeries, PreciseSkyFor(day, latitude, longitude), body, p))
+    if (!PrecisePlaceOfBody(loadedSeries, PreciseSkyFor(day, observer), body, p))
         return false;
     facts.rightAscension = p.rightAscension;
     facts.declination = p.declination;
@@ -118,12 +123,12 @@ bool PreciseFactsOfBody(BodyId body, DayNumber day, double latitude, double long
     return true;
 }
 
-bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, double latitude,
-                         double longitude, PreciseBodyFacts& facts) {
+bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, const Observer& observer,
+                         PreciseBodyFacts& facts) {
     facts = PreciseBodyFacts{};
     if (!loaded) return false;
     PrecisePlace p;
-    if (!PrecisePlaceOfComet(loadedSeries, PreciseSkyFor(day, latitude, longitude), comet, p))
+    if (!PrecisePlaceOfComet(loadedSeries, PreciseSkyFor(day, observer), comet, p))
         return false;
     facts.rightAscension = p.rightAscension;
     facts.declination = p.declination;
@@ -183,13 +188,13 @@ bool PreciseHeliocentric(BodyId body, const CometRecord* comet, DayNumber day, d
     return true;
 }
 
-bool PreciseRiseSetOfBody(BodyId body, DayNumber start, double latitude, double longitude,
+bool PreciseRiseSetOfBody(BodyId body, DayNumber start, const Observer& observer,
                           PreciseRiseSet& times) {
     times = PreciseRiseSet{};
     if (!loaded) return false;
     RiseSetTarget target;
     target.body = body;
-    times = PreciseRiseSetTimes(loadedSeries, target, start, latitude, longitude);
+    times = PreciseRiseSetTimes(loadedSeries, target, start, observer);
     return true;
 }
 

@@ -19,9 +19,9 @@ int LoadPreciseModel(const std::string& path);
 const PreciseSeries* PreciseModelSeries();
 
 // The context of an instant for an observer, from a one-entry cache.
-//   given:    day (DayNumber UT), latitude (degrees north), longitude (degrees west)
+//   given:    day (DayNumber UT), observer (its latitude and longitude)
 //   returned: the context; valid until the next call; needs loaded series
-const PreciseSky& PreciseSkyFor(DayNumber day, double latitude, double longitude);
+const PreciseSky& PreciseSkyFor(DayNumber day, const Observer& observer);
 
 // The context of an instant seen from the Earth's centre (for distances and
 // magnitudes, which the classic model gives geocentric), cached likewise.
@@ -46,11 +46,11 @@ struct PreciseBodyFigures {
 
 // Place of the Sun, the Moon or a planet (BodyId 0..10 but 3) for an observer.
 //   returned: false when no series is loaded or the body has no place
-bool PreciseFactsOfBody(BodyId body, DayNumber day, double latitude, double longitude,
+bool PreciseFactsOfBody(BodyId body, DayNumber day, const Observer& observer,
                         PreciseBodyFacts& facts);
 // Place of a comet for an observer (its height is 0, as in the classic model).
-bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, double latitude,
-                         double longitude, PreciseBodyFacts& facts);
+bool PreciseFactsOfComet(const CometRecord& comet, DayNumber day, const Observer& observer,
+                         PreciseBodyFacts& facts);
 // Distances and magnitude of a body (BodyId 0..10) or a comet.
 bool PreciseFiguresOfBody(BodyId body, DayNumber day, PreciseBodyFigures& figures);
 bool PreciseFiguresOfComet(const CometRecord& comet, DayNumber day, PreciseBodyFigures& figures);
@@ -63,9 +63,9 @@ bool PreciseHeliocentric(BodyId body, const CometRecord* comet, DayNumber day, d
                          double& radius, double& height);
 
 // Rising and setting of a body in the 24 hours from a UT instant.
-//   given:    body (BodyId 0..10 but 3), start (DayNumber UT), latitude, longitude
+//   given:    body (BodyId 0..10 but 3), start (DayNumber UT), observer
 //   returned: false when no series is loaded
-bool PreciseRiseSetOfBody(BodyId body, DayNumber start, double latitude, double longitude,
+bool PreciseRiseSetOfBody(BodyId body, DayNumber start, const Observer& observer,
                           PreciseRiseSet& times);
 
 // A one-line text for a status, for the start-up message.

@@ -286,11 +286,10 @@ void MoveToInstant(const PreciseSeries& series, DayNumber day, PreciseSky& sky) 
 
 }  // namespace
 
-PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double latitude,
-                          double longitude) {
+PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, const Observer& observer) {
     PreciseSky sky;
-    sky.latitude = latitude;
-    sky.longitude = longitude;
+    sky.latitude = observer.latitude;
+    sky.longitude = observer.longitude;
     const double tt = PreciseTimeOf(day).tt;
     eraPnm06a(tt, 0.0, sky.npb);
     for (int i = 0; i < 3; ++i)

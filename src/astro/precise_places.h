@@ -12,6 +12,7 @@
 #include "astro/precise_series.h"
 #include "astro/precise_time.h"
 #include "time/calendar.h"
+#include "time/context.h"
 
 struct CometRecord;
 
@@ -39,11 +40,9 @@ struct PreciseSky {
 // The observer's context for an instant.
 //   given:    series      the loaded series (the Earth's place)
 //             day         DayNumber (UT)
-//             latitude    degrees, positive north
-//             longitude   degrees, positive west
+//             observer    its latitude and longitude
 //   returned: the context
-PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, double latitude,
-                          double longitude);
+PreciseSky MakePreciseSky(const PreciseSeries& series, DayNumber day, const Observer& observer);
 
 // The context of another instant within a day or so of `near`, for the same
 // observer, keeping near's precession-nutation (it moves by well under 0.1"

@@ -31,9 +31,9 @@ double AboveStandard(const PreciseSeries& series, const RiseSetTarget& target,
 }  // namespace
 
 PreciseRiseSet PreciseRiseSetTimes(const PreciseSeries& series, const RiseSetTarget& target,
-                                   DayNumber day, double latitude, double longitude) {
+                                   DayNumber day, const Observer& observer) {
     PreciseRiseSet out;
-    const PreciseSky noon = MakePreciseSky(series, day + 0.5, latitude, longitude);
+    const PreciseSky noon = MakePreciseSky(series, day + 0.5, observer);
     double before = AboveStandard(series, target, noon, day);
     bool everDown = before <= 0.0;
     for (int i = 1; i <= kSamples; ++i) {

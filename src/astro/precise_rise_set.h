@@ -7,6 +7,7 @@
 #include "astro/bodies.h"
 #include "astro/precise_series.h"
 #include "time/calendar.h"
+#include "time/context.h"
 
 struct CometRecord;
 
@@ -35,8 +36,7 @@ struct RiseSetTarget {
 //   given:    series     the loaded series
 //             target     what rises
 //             day        DayNumber of 0h UT of the day
-//             latitude   degrees, positive north
-//             longitude  degrees, positive west
+//             observer   its latitude and longitude
 //   returned: the first rising and the first setting of the day
 PreciseRiseSet PreciseRiseSetTimes(const PreciseSeries& series, const RiseSetTarget& target,
-                                   DayNumber day, double latitude, double longitude);
+                                   DayNumber day, const Observer& observer);

@@ -6,10 +6,10 @@
 #include "astro/math_errors.h"
 #include "astro/sidereal.h"
 
-void RiseSetTimes(double ra, double dec, double latitude, double longitude, DayNumber day,
-                  double& rise, double& set)
+void RiseSetTimes(double ra, double dec, const Observer& observer, DayNumber day, double& rise,
+                  double& set)
 {
-    const double c = -std::tan(latitude * kDegToRad) * std::tan(dec * kDegToRad);
+    const double c = -std::tan(observer.latitude * kDegToRad) * std::tan(dec * kDegToRad);
     if (c > 1.0) {
         rise = set = kNeverRises;
         return;
@@ -21,6 +21,6 @@ void RiseSetTimes(double ra, double dec, double latitude, double longitude, DayN
     const double h = CheckedAcos(c) * kRadToDeg / 15.0;
     const double lstRise = ReduceModulo(24.0 + ra - h, 24.0);
     const double lstSet = ReduceModulo(ra + h, 24.0);
-    rise = UtFromGst(GstFromLst(lstRise, longitude), day);
-    set = UtFromGst(GstFromLst(lstSet, longitude), day);
+    rise = UtFromGst(GstFromLst(lstRise, observer.longitude), day);
+    set = UtFromGst(GstFromLst(lstSet, observer.longitude), day);
 }

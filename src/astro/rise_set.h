@@ -3,6 +3,7 @@
 #pragma once
 
 #include "time/calendar.h"
+#include "time/context.h"
 
 // Marker results of RiseSetTimes.
 constexpr double kNeverRises = -99.9;
@@ -11,11 +12,10 @@ constexpr double kNeverSets = 99.9;
 // UT of rising and setting of a point on a day.
 //   given:    ra          right ascension (hours)
 //             dec         declination (degrees)
-//             latitude    observer latitude (degrees, positive north)
-//             longitude   observer longitude (degrees, positive west)
+//             observer    its latitude and longitude
 //             day         DayNumber of the day
 //   returned: rise, set   UT (hours), 0 up to 24 x 0.99727; both kNeverRises
 //                         when the point stays below the horizon, both
 //                         kNeverSets when it stays above
-void RiseSetTimes(double ra, double dec, double latitude, double longitude, DayNumber day,
-                  double& rise, double& set);
+void RiseSetTimes(double ra, double dec, const Observer& observer, DayNumber day, double& rise,
+                  double& set);

@@ -19,18 +19,17 @@ void EclipticToEquatorial(double longitude, double latitude, double& ra, double&
           kRadToDeg;
 }
 
-void EquatorialToHorizontal(double ra, double dec, double latitude, double longitude,
-                            DayNumber day, double ut, double& altitude, double& azimuth)
+void EquatorialToHorizontal(double ra, double dec, const Observer& observer, DayNumber day,
+                            double ut, double& altitude, double& azimuth)
 {
-    EquatorialToHorizontal(MakeHorizontalFrame(latitude, longitude, day, ut), ra, dec, altitude,
-                           azimuth);
+    EquatorialToHorizontal(MakeHorizontalFrame(observer, day, ut), ra, dec, altitude, azimuth);
 }
 
-HorizontalFrame MakeHorizontalFrame(double latitude, double longitude, DayNumber day, double ut)
+HorizontalFrame MakeHorizontalFrame(const Observer& observer, DayNumber day, double ut)
 {
     HorizontalFrame frame;
-    frame.localSidereal = LocalSiderealTime(GreenwichSiderealTime(ut, day), longitude);
-    const double phi = latitude * kDegToRad;
+    frame.localSidereal = LocalSiderealTime(GreenwichSiderealTime(ut, day), observer.longitude);
+    const double phi = observer.latitude * kDegToRad;
     frame.sinLatitude = std::sin(phi);
     frame.cosLatitude = std::cos(phi);
     return frame;
@@ -72,12 +71,12 @@ bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra, double
     return HorizontalOf(frame, ra, dec, true, altitude, azimuth);
 }
 
-void HorizontalToEquatorial(double altitude, double azimuth, double latitude, double longitude,
+void HorizontalToEquatorial(double altitude, double azimuth, const Observer& observer,
                             DayNumber day, double ut, double& ra, double& dec)
 {
     const double alt = altitude * kDegToRad;
     const double az = azimuth * kDegToRad;
-    const double phi = latitude * kDegToRad;
+    const double phi = observer.latitude * kDegToRad;
     const double d =
         CheckedAsin(std::sin(alt) * std::sin(phi) + std::cos(alt) * std::cos(phi) * std::cos(az));
     dec = d * kRadToDeg;
@@ -85,5 +84,5 @@ void HorizontalToEquatorial(double altitude, double azimuth, double latitude, do
                            (std::cos(phi) * std::cos(d))) *
                kRadToDeg;
     if (std::sin(az) >= 0) h = 360.0 - h;
-    ra = RaFromHourAngle(h / 15.0, longitude, ut, day);
+    ra = RaFromHourAngle(h / 15.0, observer.longitude, ut, day);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "time/calendar.h"
+#include "time/context.h"
 
 // Ecliptic to equatorial coordinates.
 //   given:    longitude   ecliptic longitude lambda (degrees, any turn)
@@ -14,15 +15,14 @@ void EclipticToEquatorial(double longitude, double latitude, double& ra, double&
 // Equatorial to horizontal coordinates for an observer and an instant.
 //   given:    ra          right ascension (hours)
 //             dec         declination (degrees)
-//             latitude    observer latitude (degrees, positive north, strictly inside +-90)
-//             longitude   observer longitude (degrees, positive west)
+//             observer    its latitude (strictly inside +-90) and longitude
 //             day         DayNumber of the instant
 //             ut          UT time of day of the same instant (hours)
 //   returned: altitude    degrees
 //             azimuth     degrees from north through east; on the meridian
 //                         due south is 180 and due north 360
-void EquatorialToHorizontal(double ra, double dec, double latitude, double longitude,
-                            DayNumber day, double ut, double& altitude, double& azimuth);
+void EquatorialToHorizontal(double ra, double dec, const Observer& observer, DayNumber day,
+                            double ut, double& altitude, double& azimuth);
 
 // The terms of EquatorialToHorizontal that depend only on the observer and
 // the instant, worked out once for the many objects of one frame. The
@@ -33,8 +33,8 @@ struct HorizontalFrame {
     double cosLatitude = 1.0;
 };
 
-//   given:    latitude, longitude, day, ut   as for EquatorialToHorizontal
-HorizontalFrame MakeHorizontalFrame(double latitude, double longitude, DayNumber day, double ut);
+//   given:    observer, day, ut   as for EquatorialToHorizontal
+HorizontalFrame MakeHorizontalFrame(const Observer& observer, DayNumber day, double ut);
 
 // Equatorial to horizontal coordinates in a frame made by MakeHorizontalFrame.
 //   given:    ra, dec             hours, degrees
@@ -50,11 +50,10 @@ bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra, double
 
 // Horizontal to equatorial coordinates for an observer and an instant.
 //   given:    altitude, azimuth   degrees (azimuth from north through east)
-//             latitude            degrees, positive north, strictly inside +-90
-//             longitude           degrees, positive west
+//             observer            its latitude (strictly inside +-90) and longitude
 //             day                 DayNumber of the instant
 //             ut                  UT time of day (hours)
 //   returned: ra                  right ascension (hours), [0, 24)
 //             dec                 declination (degrees)
-void HorizontalToEquatorial(double altitude, double azimuth, double latitude, double longitude,
+void HorizontalToEquatorial(double altitude, double azimuth, const Observer& observer,
                             DayNumber day, double ut, double& ra, double& dec);

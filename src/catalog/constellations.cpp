@@ -244,7 +244,7 @@ void ProjectPoint(int kind, double ra, double dec, double longitude, double lati
     double alt = 0.0, az = 0.0;
     if (model == EphemerisModel::Classic ||
         !HorizontalOfFixedObject(ra, dec, when, observer, alt, az))
-        EquatorialToHorizontal(ra, dec, latitude, longitude, day, hours, alt, az);
+        EquatorialToHorizontal(ra, dec, observer, day, hours, alt, az);
     if (kind == 0) PlotHorizon(alt, az, viewDirection, -1, 0, x, y, 0, enlarge);
     else PlotZenith(alt, az, -1, 0, x, y, 0, enlarge);
 }

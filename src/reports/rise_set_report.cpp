@@ -50,8 +50,7 @@ void RefineEvent(BodyId body, const CivilDay& civil, double estimate, const Obse
     const DayNumber positionAt =
         body == kMoon ? at : ToDayNumber(civil.month, civil.day, civil.year, eventHour, 0, 0);
     place = PlaceOfBody(body, MakeSkyInstant(positionAt, eventHour, observer, model), observer);
-    RiseSetTimes(place.rightAscension, place.declination, observer.latitude, observer.longitude,
-                 at, rise, set);
+    RiseSetTimes(place.rightAscension, place.declination, observer, at, rise, set);
 }
 
 // Up now and for how long, from rising r and setting s (civil hours).
@@ -77,7 +76,7 @@ bool PreciseRiseSetRow(BodyId body, const CivilDay& civil, const Observer& obser
         observer.timeZone - IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year);
     const DayNumber start = ToDayNumber(civil.month, civil.day, civil.year, 0, 0, 0) + offset / 24.0;
     PreciseRiseSet today, tomorrow;
-    if (!PreciseRiseSetOfBody(body, start, observer.latitude, observer.longitude, today))
+    if (!PreciseRiseSetOfBody(body, start, observer, today))
         return false;
     if (!today.hasRise && !today.hasSet) {
         row.always = today.alwaysUp ? 1 : -1;
@@ -88,7 +87,7 @@ bool PreciseRiseSetRow(BodyId body, const CivilDay& civil, const Observer& obser
         return true;
     }
     if (!today.hasRise || !today.hasSet)
-        PreciseRiseSetOfBody(body, start + 1.0, observer.latitude, observer.longitude, tomorrow);
+        PreciseRiseSetOfBody(body, start + 1.0, observer, tomorrow);
     const double r = today.hasRise ? today.rise : tomorrow.rise;
     const double s = today.hasSet ? today.set : tomorrow.set;
     FinishRow(r, s, civil.now, row);
@@ -107,10 +106,8 @@ RiseSetRow ComputeRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay
     if (when.model == EphemerisModel::Precise && PreciseRiseSetRow(body, civil, observer, row))
         return row;
 
-    const double latitude = observer.latitude, longitude = observer.longitude;
     double rise, set;
-    RiseSetTimes(place.rightAscension, place.declination, latitude, longitude, civil.noon, rise,
-                 set);
+    RiseSetTimes(place.rightAscension, place.declination, observer, civil.noon, rise, set);
     RefineEvent(body, civil, rise, observer, when.model, place, rise, set);
     if (rise < -99.0) {
         row.always = -1;
@@ -127,8 +124,7 @@ RiseSetRow ComputeRiseSetRow(BodyId body, const SkyInstant& when, const CivilDay
     r = ReduceModulo(r + 24.0, 24.0);
 
     // Setting: from the noon estimate again, with the position of the rising.
-    RiseSetTimes(place.rightAscension, place.declination, latitude, longitude, civil.noon, rise,
-                 set);
+    RiseSetTimes(place.rightAscension, place.declination, observer, civil.noon, rise, set);
     RefineEvent(body, civil, set, observer, when.model, place, rise, set);
     double s = set - civil.zoneOffset;
     if (body == kSun) s += kSunRadiusHours;

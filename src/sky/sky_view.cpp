@@ -117,8 +117,7 @@ void ComputeFrameTime(SkyViewLoop& loop, bool readClock) {
     }
     loop.when = MakeSkyInstant(at, loop.observer, loop.clock.model);
     const double civilHours = UtToCivil(at, loop.observer, loop.local);
-    loop.horizontal = MakeHorizontalFrame(loop.observer.latitude, loop.observer.longitude,
-                                          loop.when.day, loop.when.utHours);
+    loop.horizontal = MakeHorizontalFrame(loop.observer, loop.when.day, loop.when.utHours);
     // The instant's own sidereal time: the same number in the classic model,
     // the apparent one in the precise model.
     loop.horizontal.localSidereal = loop.when.localSidereal;

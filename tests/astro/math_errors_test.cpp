@@ -83,7 +83,8 @@ TEST_F(MathErrorsTest, MeridianObjectsGiveNoMessage)
     for (double latitude : {-60.0, -20.0, 10.0, 45.0, 45.05, 70.0}) {
         for (double dec = -30; dec <= 30; dec += 7.5) {
             double alt, az;
-            EquatorialToHorizontal(lst, dec, latitude, 93.21, day, ut, alt, az);
+            EquatorialToHorizontal(lst, dec, Observer{.longitude = 93.21, .latitude = latitude}, day,
+                                   ut, alt, az);
             EXPECT_NEAR(az, dec < latitude ? 180.0 : 360.0, 1e-4)
                 << "latitude " << latitude << " dec " << dec;
         }

@@ -87,9 +87,10 @@ TEST(PreciseModel, BodiesMatchReferenceApparentTopocentricPlaces) {
     ASSERT_GE(rows.size(), 2000u);
     std::map<int, ErrorStats> place, horizon;
     for (const auto& r : rows) {
-        const double day = std::stod(r[1]), lat = std::stod(r[2]), lon = std::stod(r[3]);
+        const double day = std::stod(r[1]);
+        const Observer observer{.longitude = std::stod(r[3]), .latitude = std::stod(r[2])};
         const int body = std::stoi(r[4]);
-        const PreciseSky sky = MakePreciseSky(Series(), day, lat, lon);
+        const PreciseSky sky = MakePreciseSky(Series(), day, observer);
         PrecisePlace p;
         ASSERT_TRUE(PrecisePlaceOfBody(Series(), sky, static_cast<BodyId>(body), p));
         const double e = SeparationArcsec(p.rightAscension, p.declination, std::stod(r[5]),
@@ -115,8 +116,9 @@ TEST(PreciseModel, StarsBroughtFrom1980MatchReferenceApparentPlaces) {
     ASSERT_EQ(rows.size(), 100u);
     ErrorStats stats;
     for (const auto& r : rows) {
-        const PreciseSky sky =
-            MakePreciseSky(Series(), std::stod(r[1]), std::stod(r[2]), std::stod(r[3]));
+        const PreciseSky sky = MakePreciseSky(
+            Series(), std::stod(r[1]),
+            Observer{.longitude = std::stod(r[3]), .latitude = std::stod(r[2])});
         double ra, dec;
         PreciseStarPlace(sky, std::stod(r[4]), std::stod(r[5]), ra, dec);
         const double e = SeparationArcsec(ra, dec, std::stod(r[6]), std::stod(r[7]));
@@ -149,10 +151,11 @@ TEST(PreciseModel, RiseAndSetMatchReferenceWithinAMinute) {
     ErrorStats stats;
     int events = 0;
     for (const auto& r : rows) {
-        const double day = std::stod(r[1]), lat = std::stod(r[2]), lon = std::stod(r[3]);
+        const double day = std::stod(r[1]);
+        const Observer observer{.longitude = std::stod(r[3]), .latitude = std::stod(r[2])};
         RiseSetTarget target;
         target.body = static_cast<BodyId>(std::stoi(r[4]));
-        const PreciseRiseSet got = PreciseRiseSetTimes(Series(), target, day, lat, lon);
+        const PreciseRiseSet got = PreciseRiseSetTimes(Series(), target, day, observer);
         const double want[2] = {std::stod(r[5]), std::stod(r[6])};
         const bool has[2] = {got.hasRise, got.hasSet};
         const double at[2] = {got.rise, got.set};
@@ -269,7 +272,7 @@ TEST(PreciseModelFacts, MoonPhaseAndEarthDistanceAtKnownInstants) {
         const DayNumber day = ToDayNumber(c.month, c.day, c.year, c.hour, c.minute, 0);
         if (c.moonPhase >= 0.0) {
             PreciseBodyFacts moon;
-            ASSERT_TRUE(PreciseFactsOfBody(kMoon, day, 45.0, 93.0, moon));
+            ASSERT_TRUE(PreciseFactsOfBody(kMoon, day, Observer{.longitude = 93.0, .latitude = 45.0}, moon));
             // Within 0.02 degree: about two minutes of the Moon's motion from the Sun.
             EXPECT_NEAR(std::remainder(moon.phase - c.moonPhase, 360.0), 0.0, 0.02);
         }

@@ -10,6 +10,9 @@
 
 namespace {
 
+const Observer kObserver{.longitude = 93.21, .latitude = 45.05};
+const Observer kAt45{.longitude = 93.21, .latitude = 45.0};
+
 TEST(ReduceModulo, SubtractsWhileAboveTheModulus)
 {
     const struct {
@@ -105,8 +108,8 @@ TEST(HorizontalTransforms, RoundTripReturnsTheStart)
     for (double ra = 0.5; ra < 24; ra += 3.7) {
         for (double dec = -60; dec <= 80; dec += 35) {
             double alt, az, ra2, dec2;
-            EquatorialToHorizontal(ra, dec, 45.05, 93.21, day, ut, alt, az);
-            HorizontalToEquatorial(alt, az, 45.05, 93.21, day, ut, ra2, dec2);
+            EquatorialToHorizontal(ra, dec, kObserver, day, ut, alt, az);
+            HorizontalToEquatorial(alt, az, kObserver, day, ut, ra2, dec2);
             EXPECT_NEAR(ra2, ra, 1e-9) << "ra " << ra << " dec " << dec;
             EXPECT_NEAR(dec2, dec, 1e-9) << "ra " << ra << " dec " << dec;
             EXPECT_GE(ra2, 0.0);
@@ -119,7 +122,7 @@ TEST(EquatorialToHorizontal, SunOnNewYear1990)
 {
     // The Sun at 1990-01-01 18:00 UT from 45.05 N, 93.21 W.
     double alt, az;
-    EquatorialToHorizontal(18.803243, -22.979741, 45.05, 93.21, 3654.75, 18.0, alt, az);
+    EquatorialToHorizontal(18.803243, -22.979741, kObserver, 3654.75, 18.0, alt, az);
     EXPECT_NEAR(alt, 21.88, 0.005);
     EXPECT_NEAR(az, 176.27, 0.005);
 }
@@ -129,10 +132,10 @@ TEST(EquatorialToHorizontal, MeridianSouthAndNorth)
     const double day = 3654.75, ut = 18.0;
     const double lst = HourAngle(0, 93.21, ut, day);  // hour angle of RA 0 is the LST
     double alt, az;
-    EquatorialToHorizontal(lst, 0, 45, 93.21, day, ut, alt, az);
+    EquatorialToHorizontal(lst, 0, kAt45, day, ut, alt, az);
     EXPECT_NEAR(alt, 45, 1e-9);
     EXPECT_NEAR(az, 180, 1e-6);
-    EquatorialToHorizontal(lst, 60, 45, 93.21, day, ut, alt, az);
+    EquatorialToHorizontal(lst, 60, kAt45, day, ut, alt, az);
     EXPECT_NEAR(alt, 75, 1e-9);
     EXPECT_NEAR(az, 360, 1e-6);  // due north on the meridian is 360, not 0
 }
@@ -142,7 +145,7 @@ TEST(EquatorialToHorizontalAbove, SameNumbersAboveAndFalseOnlyBelow)
     // Over the whole sky (poles and the nadir included) the above-only form
     // either gives the very numbers of the full transform or stops for a
     // negative altitude, leaving its outputs alone.
-    const HorizontalFrame frame = MakeHorizontalFrame(45.05, 93.21, 3654.75, 18.0);
+    const HorizontalFrame frame = MakeHorizontalFrame(kObserver, 3654.75, 18.0);
     int below = 0, above = 0;
     for (double ra = 0.0; ra < 24.0; ra += 0.37) {
         for (double dec = -90.0; dec <= 90.0; dec += 2.5) {
@@ -168,17 +171,17 @@ TEST(EquatorialToHorizontalAbove, SameNumbersAboveAndFalseOnlyBelow)
 TEST(RiseSetTimes, MarkersAndTwelveSiderealHours)
 {
     double rise, set;
-    RiseSetTimes(3, -80, 45, 93.21, 3653.5, rise, set);
+    RiseSetTimes(3, -80, kAt45, 3653.5, rise, set);
     EXPECT_EQ(rise, kNeverRises);
     EXPECT_EQ(set, kNeverRises);
-    RiseSetTimes(3, 80, 45, 93.21, 3653.5, rise, set);
+    RiseSetTimes(3, 80, kAt45, 3653.5, rise, set);
     EXPECT_EQ(rise, kNeverSets);
     EXPECT_EQ(set, kNeverSets);
     EXPECT_DOUBLE_EQ(kNeverRises, -99.9);
     EXPECT_DOUBLE_EQ(kNeverSets, 99.9);
 
     // On the equator of the sky the set follows the rise by 12 sidereal hours.
-    RiseSetTimes(3, 0, 45, 93.21, 3653.5, rise, set);
+    RiseSetTimes(3, 0, kAt45, 3653.5, rise, set);
     const double day = 24 * 0.99727;
     double gap = std::fmod(set - rise + day, day);
     EXPECT_NEAR(gap, 12 * 0.99727, 1e-9) << "rise " << rise << " set " << set;

@@ -312,8 +312,9 @@ protected:
         const DayNumber day = ToDayNumber(1, 1, 1990, static_cast<int>(hours), 0, 0);
         SunPosition(day, longitude, latitude);
         EclipticToEquatorial(longitude, latitude, ra, dec);
-        EquatorialToHorizontal(ra, dec, menuParameters.latitude, menuParameters.longitude, day,
-                               hours, alt, az);
+        const Observer observer{.longitude = menuParameters.longitude,
+                                .latitude = menuParameters.latitude};
+        EquatorialToHorizontal(ra, dec, observer, day, hours, alt, az);
     }
     int Find(int kind, double hours, double& view) {
         MapEdges none;

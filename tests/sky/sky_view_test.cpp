@@ -490,7 +490,7 @@ protected:
             const double phase = body == kSun ? 0.0 : place.phase;
             const double ra = place.rightAscension, dec = place.declination;
             double alt = 0, az = 0;
-            EquatorialToHorizontal(ra, dec, 45.05, 93.21, dayNumber, ut, alt, az);
+            EquatorialToHorizontal(ra, dec, TestObserver(), dayNumber, ut, alt, az);
             int x = -1, y = -1;
             if (kind == kHorizonView) PlotHorizon(alt, az, viewAzimuth, -1, 0, x, y, 0, 0);
             if (kind == kZenithView) PlotZenith(alt, az, -1, 0, x, y, 0, 0);

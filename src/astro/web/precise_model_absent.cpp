@@ -8,16 +8,16 @@ int LoadPreciseModel(const std::string&) { return kSeriesUnreadable; }
 
 const PreciseSeries* PreciseModelSeries() { return nullptr; }
 
-const PreciseSky& PreciseSkyFor(DayNumber, double, double) {
+const PreciseSky& PreciseSkyFor(DayNumber, const Observer&) {
     static const PreciseSky none;
     return none;
 }
 
-const PreciseSky& PreciseGeocentricSkyFor(DayNumber) { return PreciseSkyFor(0.0, 0.0, 0.0); }
+const PreciseSky& PreciseGeocentricSkyFor(DayNumber) { return PreciseSkyFor(0.0, Observer{}); }
 
-bool PreciseFactsOfBody(BodyId, DayNumber, double, double, PreciseBodyFacts&) { return false; }
+bool PreciseFactsOfBody(BodyId, DayNumber, const Observer&, PreciseBodyFacts&) { return false; }
 
-bool PreciseFactsOfComet(const CometRecord&, DayNumber, double, double, PreciseBodyFacts&) {
+bool PreciseFactsOfComet(const CometRecord&, DayNumber, const Observer&, PreciseBodyFacts&) {
     return false;
 }
 
@@ -25,7 +25,7 @@ bool PreciseFiguresOfBody(BodyId, DayNumber, PreciseBodyFigures&) { return false
 
 bool PreciseFiguresOfComet(const CometRecord&, DayNumber, PreciseBodyFigures&) { return false; }
 
-bool PreciseRiseSetOfBody(BodyId, DayNumber, double, double, PreciseRiseSet&) { return false; }
+bool PreciseRiseSetOfBody(BodyId, DayNumber, const Observer&, PreciseRiseSet&) { return false; }
 
 const char* PreciseSeriesStatusText(int) { return "is not available in the browser"; }
 
