@@ -272,7 +272,8 @@ TEST(PreciseModelFacts, MoonPhaseAndEarthDistanceAtKnownInstants) {
         const DayNumber day = ToDayNumber(c.month, c.day, c.year, c.hour, c.minute, 0);
         if (c.moonPhase >= 0.0) {
             PreciseBodyFacts moon;
-            ASSERT_TRUE(PreciseFactsOfBody(kMoon, day, Observer{.longitude = 93.0, .latitude = 45.0}, moon));
+            const Observer observer{.longitude = 93.0, .latitude = 45.0};
+            ASSERT_TRUE(PreciseFactsOfBody(kMoon, day, observer, moon));
             // Within 0.02 degree: about two minutes of the Moon's motion from the Sun.
             EXPECT_NEAR(std::remainder(moon.phase - c.moonPhase, 360.0), 0.0, 0.02);
         }
@@ -344,7 +345,9 @@ TEST(PreciseModelComets, HalleyIn1986FollowsThePublishedTrack) {
         raDate = eraAnp(raDate);
 
         PreciseBodyFacts facts;
-        ASSERT_TRUE(PreciseFactsOfComet(halley, ToDayNumber(month, day, year, hour, 0, 0), 0.0, 0.0, facts));
+        const Observer geocentre{.longitude = 0.0, .latitude = 0.0};
+        ASSERT_TRUE(PreciseFactsOfComet(halley, ToDayNumber(month, day, year, hour, 0, 0),
+                                        geocentre, facts));
         const double error = SeparationArcsec(facts.rightAscension, facts.declination,
                                               raDate / kDegToRad / 15.0, decDate / kDegToRad) /
                              3600.0;

@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+"""Checks the shape of src/: the layer order of includes, the purity of the
+astronomy core, the length of public parameter lists, and the observer's
+place never travelling as two loose doubles.
+
+Usage: check_house.py [SRC_DIR]   (default: the src/ beside this script's tests/)
+Prints one line per violation and exits 1 when there is any, else 0.
+"""
+import os
+import re
+import sys
+
+# Layer of each module, lowest first. A file may include its own module and
+# any module of a lower layer; modules of one layer may include each other.
+LAYERS = {
+    "platform": 0,
+    "devices": 1,
+    "time": 2,
+    "astro": 3,
+    "catalog": 4,
+    "frame": 5,  # the program records and helpers every display reads
+    "textui": 6,
+    "sky": 6,
+    "solar": 6,
+    "reports": 6,
+    "snap": 7,
+    "app": 7,
+}
+# frame/ also holds the program's main loop, which calls every display: its
+# files stand at the top layer. They are known by name; a display that
+# includes one of them is reported like any other upward include.
+FRAME_MAIN_LOOP = {"program.cpp", "program.h", "displays.cpp", "displays.h"}
+TOP = 7
+
+# The astronomy core and the calendar include none of these.
+PURE = {"astro", "time"}
+NOT_IN_PURE = {"platform", "devices", "frame", "catalog"}
+
+MAX_PARAMETERS = 8
+
+# Names a parameter carries when it is the observer's latitude or longitude.
+PLACE_NAME = re.compile(r"^(observer_?)?(lat|latitude|lon|long|longitude)$", re.I)
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+KEYWORDS = {"if", "for", "while", "switch", "return", "sizeof", "alignof", "decltype",
+            "static_assert", "catch", "defined", "noexcept", "alignas", "requires"}
+
+
+def layer_of(module, name):
+    if module == "frame" and name in FRAME_MAIN_LOOP:
+        return TOP
+    return LAYERS.get(module)
+
+
+def strip_comments_and_strings(text):
+    text = re.sub(r"//[^\n]*", "", text)
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    text = re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
+    text = re.sub(r"'(?:\\.|[^'\\\n])'", "''", text)
+    return text
+
+
+def split_top_level(params):
+    parts, depth, current = [], 0, []
+    for ch in params:
+        if ch in "(<[{":
+            depth += 1
+        elif ch in ")>]}":
+            depth -= 1
+        if ch == "," and depth == 0:
+            parts.append("".join(current))
+            current = []
+        else:
+            current.append(ch)
+    parts.append("".join(current))
+    return [p.strip() for p in parts if p.strip()]
+
+
+def declarations(code):
+    """Yields (name, parameter list, line) of each function declared or
+    defined at namespace or class scope of a header (not inside bodies)."""
+    depth_stack = []  # kind of each open brace: 'scope' or 'body'
+    i, n = 0, len(code)
+    pending = ""  # text since the last ; { or } at this level
+    line_of = lambda pos: code.count("\n", 0, pos) + 1
+    while i < n:
+        ch = code[i]
+        if ch == "{":
+            head = pending.strip()
+            is_scope = re.search(r"\b(namespace|struct|class|union|enum)\b[^()]*$", head) \
+                or head.endswith("extern \"\"") or re.search(r'extern\s*""\s*$', head)
+            depth_stack.append("scope" if is_scope else "body")
+            pending = ""
+        elif ch == "}":
+            if depth_stack:
+                depth_stack.pop()
+            pending = ""
+        elif ch == ";":
+            pending = ""
+        elif ch == "(" and all(k == "scope" for k in depth_stack):
+            m = re.search(r"([A-Za-z_]\w*)\s*$", code[:i])
+            # find the matching parenthesis
+            depth, j = 1, i + 1
+            while j < n and depth:
+                if code[j] == "(":
+                    depth += 1
+                elif code[j] == ")":
+                    depth -= 1
+                j += 1
+            if m and m.group(1) not in KEYWORDS and not pending.lstrip().startswith("#"):
+                before = pending[: len(pending)]
+                # a declaration has a type before its name (not a call in an
+                # initialiser: those follow '=' on the same statement)
+                if "=" not in before and re.search(r"[\w>&*:]\s+[&*]*\s*[\w:~]*$", code[:m.start()] + " ") is not None:
+                    yield m.group(1), code[i + 1 : j - 1], line_of(i)
+            pending += code[i:j]
+            i = j
+            continue
+        else:
+            pending += ch
+        i += 1
+
+
+def parameter_name(param):
+    param = param.split("=")[0].strip()
+    m = re.search(r"([A-Za-z_]\w*)\s*(\[[^\]]*\])?$", param)
+    return m.group(1) if m else ""
+
+
+def is_loose_double(param):
+    """A double by value or by reference, not a pointer or array."""
+    p = param.split("=")[0].strip()
+    return re.match(r"^(const\s+)?double\s*&?\s*[A-Za-z_]\w*$", p) is not None
+
+
+def check_file(path, module, name, problems):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    rel = os.path.relpath(path, SRC_ROOT)
+    own = layer_of(module, name)
+    for m in INCLUDE.finditer(text):
+        target = m.group(1)
+        if "/" not in target:
+            continue
+        target_module, target_name = target.split("/")[0], os.path.basename(target)
+        if target_module == module and layer_of(module, target_name) == own:
+            continue
+        if module in PURE and target_module in NOT_IN_PURE:
+            problems.append(f"{rel}: the astronomy core includes {target}")
+            continue
+        theirs = layer_of(target_module, target_name)
+        if own is not None and theirs is not None and theirs > own:
+            problems.append(f"{rel}: includes {target}, above its own layer")
+    if not name.endswith(".h"):
+        return
+    code = strip_comments_and_strings(text)
+    for func, params, line in declarations(code):
+        parts = split_top_level(params)
+        if parts == ["void"]:
+            parts = []
+        if len(parts) > MAX_PARAMETERS:
+            problems.append(f"{rel}:{line}: {func} takes {len(parts)} parameters "
+                            f"(at most {MAX_PARAMETERS})")
+        for a, b in zip(parts, parts[1:]):
+            na, nb = parameter_name(a), parameter_name(b)
+            if (is_loose_double(a) and is_loose_double(b) and PLACE_NAME.match(na)
+                    and PLACE_NAME.match(nb) and na.lower()[:3] != nb.lower()[:3]):
+                problems.append(f"{rel}:{line}: {func} takes the observer's place as two "
+                                f"loose doubles ({na}, {nb})")
+
+
+def main():
+    global SRC_ROOT
+    here = os.path.dirname(os.path.abspath(__file__))
+    SRC_ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else \
+        os.path.join(here, "..", "..", "src")
+    roots = [SRC_ROOT, os.path.join(SRC_ROOT, "..", "app")]
+    problems = []
+    for root in roots:
+        if not os.path.isdir(root):
+            continue
+        for dirpath, _, files in os.walk(root):
+            rel = os.path.relpath(dirpath, root)
+            module = "app" if root != SRC_ROOT else rel.split(os.sep)[0]
+            if module == ".":
+                continue
+            for f in sorted(files):
+                if f.endswith((".h", ".cpp")):
+                    check_file(os.path.join(dirpath, f), module, f, problems)
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
+
+
+SRC_ROOT = ""
+if __name__ == "__main__":
+    sys.exit(main())
