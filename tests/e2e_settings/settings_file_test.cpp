@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -98,40 +99,44 @@ TEST_F(VelaraRun, ExtraLinesAreIgnoredAndAMissingLineEndsTheProgramAtStartUp)
 // Restore is the last item: Left from no selection.
 const char* kRestore = "wait \"Select a Displays\"\nkeys <Left><Enter>\n";
 
-// The settings file is a pipe here, so that the test hands the quiet read at
-// start-up a whole file and the Restore that follows a short one.
+// The settings file is a link to a pipe here, so that the test hands the
+// quiet read at start-up a whole file and the Restore that follows a short
+// one. Once the start-up read has opened the first pipe, the link is turned
+// to a second pipe: whatever the timing, each read meets its own writer.
 TEST_F(VelaraRun, RestoringAShortFileEndsTheProgram)
 {
-    ASSERT_EQ(mkfifo(MenuFilePath().c_str(), 0600), 0);
+    const std::string startUpPipe = MenuFilePath() + ".first";
+    const std::string restorePipe = MenuFilePath() + ".second";
+    ASSERT_EQ(mkfifo(startUpPipe.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(restorePipe.c_str(), 0600), 0);
+    ASSERT_EQ(symlink(startUpPipe.c_str(), MenuFilePath().c_str()), 0);
     std::atomic<bool> written = false;
     signal(SIGPIPE, SIG_IGN);
-    std::thread writer([this, &written] {
-        // The whole file for the start-up read, then the short one for Restore.
+    std::thread writer([&] {
         auto send = [](int fd, const std::string& text) {
             return fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
         };
-        int fd = open(MenuFilePath().c_str(), O_WRONLY);  // waits for the reader
-        if (send(fd, kDefaultFile)) {
-            // Hold the pipe until the reader has closed it, so that the whole
-            // file is not followed by the short one in the same read.
-            pollfd hangUp{fd, 0, 0};
-            while (poll(&hangUp, 1, -1) == 1 && (hangUp.revents & POLLERR) == 0) {
-            }
-        }
+        int fd = open(startUpPipe.c_str(), O_WRONLY);  // returns once the reader has opened it
+        const std::string turned = MenuFilePath() + ".link";
+        if (symlink(restorePipe.c_str(), turned.c_str()) != 0 ||
+            rename(turned.c_str(), MenuFilePath().c_str()) != 0)
+            ADD_FAILURE() << "cannot turn the link to the second pipe";
+        send(fd, kDefaultFile);
         if (fd >= 0) close(fd);
-        fd = open(MenuFilePath().c_str(), O_WRONLY);
+        fd = open(restorePipe.c_str(), O_WRONLY);
         send(fd, FirstLines(kDefaultFile, 29));
         if (fd >= 0) close(fd);  // the end of the file for the reader
         written = true;
     });
     const int status = Run({}, std::string(kRestore) + "expect-exit 255\n");
-    // Should the run have ended before reading both, take the rest here.
+    // Should the run have ended before opening both, open them here so that
+    // the writer does not wait for ever.
     while (!written) {
-        int fd = open(MenuFilePath().c_str(), O_RDONLY | O_NONBLOCK);
-        char buffer[256];
-        while (fd >= 0 && read(fd, buffer, sizeof buffer) != 0 && !written) {
+        for (const std::string& pipe : {startUpPipe, restorePipe}) {
+            int fd = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
         }
-        if (fd >= 0) close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     writer.join();
     EXPECT_EQ(status, 255);
