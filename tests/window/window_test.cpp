@@ -313,6 +313,15 @@ protected:
 
 TEST_F(Window, MainMenuShowsAndAnswersKeysAndMouse) {
     VelaraWindow& window = *window_;
+    // The frame's top line is the first sign of the menu: the photograph
+    // looked at is one with the whole menu in it (a loaded machine may show a
+    // screen still being drawn).
+    const auto wholeMenu = [&] {
+        return window.CellAll(1, 1, kBlue) && window.CellAll(40, 2, kBlue) && window.CellAll(80, 25, kBlue) &&
+               window.FrameLines(2, 5, false, 2) && window.FrameLines(79, 5, false, 2) &&
+               window.FrameLines(40, 25, true, 2) && window.CountInCells(2, 2, 1, kWhite) > 0;
+    };
+    SnapUntil(window, 20000, wholeMenu);
     EXPECT_TRUE(window.CellAll(1, 1, kBlue)) << "background left of the frame";
     EXPECT_TRUE(window.CellAll(40, 2, kBlue)) << "background inside the frame";
     EXPECT_TRUE(window.CellAll(80, 25, kBlue)) << "background right of the frame";
