@@ -30,7 +30,13 @@ constexpr int kNotFoundColour = 12, kReadingColour = 11, kCountColour = 10;
 // screen's middle column; every line sits 15 pixels higher on the CGA driver.
 void DrawProgressLine(int y, int vertical, const char* text, int colour) {
     if (screenInfo.driver == platform::kCga) y -= 15;
-    DrawText(screenInfo.maxX / 2, y, text, 1, vertical, 1, 0, 9, 16, colour);
+    DrawText(screenInfo.maxX / 2, y, text,
+             {.horizontal = 1,
+              .vertical = vertical,
+              .font = 1,
+              .multiplier = 9,
+              .divisor = 16,
+              .colour = colour});
 }
 constexpr int kAlignTop = 2, kAlignBottom = 0;
 

@@ -1,14 +1,7 @@
-// The constellation tables and the drawing of the stick figures.
+// The constellation tables.
 #include "catalog/constellations.h"
 
-#include <cstdlib>
 #include <cstring>
-
-#include "astro/body_place.h"
-#include "astro/transforms.h"
-#include "devices/devices.h"
-#include "platform/adapter.h"
-#include "sky/projections.h"
 
 const ConstellationName ConstellationNames[kConstellationNameCount] = {
     {"Canis Minor", "Little Dog"},
@@ -211,96 +204,8 @@ const ConstellationFigure ConstellationFigures[kConstellationFigureCount] = {
       {8.646f, 3.35f}, {8.721f, 3.383f}, {8.807f, 5.833f}}},
 };
 
-namespace {
-
-constexpr int kFigureColour = 10;
-
-const ConstellationFigure* FindFigure(const char* name) {
-    for (const ConstellationFigure& figure : ConstellationFigures)
-        if (std::strcmp(figure.name, name) == 0) return &figure;
-    return nullptr;
-}
-
-// The screen point of a sky position on the display, (-1, -1) when it is not
-// on it; nothing is drawn.
-void ProjectPoint(int kind, double ra, double dec, double longitude, double latitude,
-                  double viewDirection, DayNumber day, double hours, double leftRa,
-                  double rightRa, double topDec, double bottomDec, int enlarge,
-                  EphemerisModel model, int& x, int& y) {
-    x = y = -1;
-    // The figures' points are 1980.0 places: the precise model brings them to
-    // the date as it does the stars.
-    Observer observer;
-    observer.longitude = longitude;
-    observer.latitude = latitude;
-    const SkyInstant when = model == EphemerisModel::Classic
-                                ? SkyInstant{}
-                                : MakeSkyInstant(day, hours, observer, model);
-    if (kind == 2) {
-        if (model != EphemerisModel::Classic) PlaceOfFixedObject(ra, dec, when, observer, ra, dec);
-        PlotSkyMap(ra, dec, -1, 0, x, y, 0, leftRa, rightRa, topDec, bottomDec, enlarge);
-        return;
-    }
-    double alt = 0.0, az = 0.0;
-    if (model == EphemerisModel::Classic ||
-        !HorizontalOfFixedObject(ra, dec, when, observer, alt, az))
-        EquatorialToHorizontal(ra, dec, observer, day, hours, alt, az);
-    if (kind == 0) PlotHorizon(alt, az, viewDirection, -1, 0, x, y, 0, enlarge);
-    else PlotZenith(alt, az, -1, 0, x, y, 0, enlarge);
-}
-
-// A stroke in the current colour that leaves the colours of its end points.
-void Stroke(int x1, int y1, int x2, int y2) {
-    const int c1 = platform::GetPixel(x1, y1);
-    const int c2 = platform::GetPixel(x2, y2);
-    platform::Line(x1, y1, x2, y2);
-    platform::PutPixel(x1, y1, c1);
-    platform::PutPixel(x2, y2, c2);
-}
-
-}  // namespace
-
 const char* ConstellationMeaning(const char* latinName) {
     for (const ConstellationName& entry : ConstellationNames)
         if (std::strcmp(entry.latin, latinName) == 0) return entry.meaning;
     return nullptr;
-}
-
-void DrawConstellation(int kind, const char* figureName, int colourFlag, double longitude,
-                       double latitude, double viewDirection, DayNumber day, double hours,
-                       double leftRa, double rightRa, double topDec, double bottomDec,
-                       int enlarge, EphemerisModel model) {
-    const ConstellationFigure* figure = FindFigure(figureName);
-    if (figure == nullptr || kind < 0 || kind > 2) return;
-    platform::SetColour(colourFlag == 1 ? kFigureColour : 0);
-    int prevX = -1, prevY = -1;
-    bool penUp = false;
-    for (int i = 0; i < figure->count && i < kMaxFigurePoints; ++i) {
-        const double ra = figure->points[i][0];
-        const double dec = figure->points[i][1];
-        if (ra < 0.0) {
-            penUp = true;
-            continue;
-        }
-        int x = -1, y = -1;
-        ProjectPoint(kind, ra, dec, longitude, latitude, viewDirection, day, hours, leftRa,
-                     rightRa, topDec, bottomDec, enlarge, model, x, y);
-        const bool bothShown = prevX != -1 && prevY != -1 && x > 0 && y > 0 && prevX > 0 &&
-                               prevY > 0;
-        const bool noWrap = kind != 2 || std::abs(x - prevX) < screenInfo.maxX / 2;
-        if (!penUp && bothShown && noWrap) Stroke(prevX, prevY, x, y);
-        prevX = x;
-        prevY = y;
-        penUp = false;
-    }
-}
-
-void DrawAllConstellations(int kind, int colourFlag, double longitude, double latitude,
-                           double viewDirection, DayNumber day, double hours, double leftRa,
-                           double rightRa, double topDec, double bottomDec, int enlarge,
-                           EphemerisModel model) {
-    for (const ConstellationFigure& figure : ConstellationFigures) {
-        DrawConstellation(kind, figure.name, colourFlag, longitude, latitude, viewDirection, day,
-                          hours, leftRa, rightRa, topDec, bottomDec, enlarge, model);
-    }
 }

@@ -39,7 +39,7 @@ bool FinitePlace(double a, double b) { return std::isfinite(a) && std::isfinite(
 
 // The bitmap font at the dialogs' scale, left- and top-aligned.
 void DialogText(int x, int y, const char* text, int colour) {
-    DrawText(x, y, text, 0, 2, 0, 0, 1, 1, colour);
+    DrawText(x, y, text, {.colour = colour});
 }
 
 // Stored names hold blanks ("NGC 2247"), so a space is taken too.
@@ -399,12 +399,12 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
         return 0;
     }
     if (kind == 1) {
-        if (menuParameters.zenithViewAngle >= alt) {
+        if (view.zenithViewAngle >= alt) {
             if (!AskAdjust("Object is lower than the", "current Zenith View Angle",
                            "Adjust? (Y or N)")) {
                 return 0;
             }
-            menuParameters.zenithViewAngle = ZenithAngleFor(alt);
+            view.zenithViewAngle = ZenithAngleFor(alt);
             adjusted = true;
         }
     } else if (kind == 0) {
@@ -426,9 +426,10 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
     }
 
     int x = -1, y = -1;
-    if (kind == 0) PlotHorizon(alt, az, viewAzimuth, -1, 0, x, y, 0, 0);
-    else if (kind == 1) PlotZenith(alt, az, -1, 0, x, y, 0, 0);
-    else PlotSkyMap(ra, dec, -1, 0, x, y, 0, leftRa, rightRa, topDec, bottomDec, 0);
+    const PlotMark pointOnly;
+    if (kind == 0) PlotHorizon(alt, az, viewAzimuth, pointOnly, x, y);
+    else if (kind == 1) PlotZenith(alt, az, view.zenithViewAngle, pointOnly, x, y);
+    else PlotSkyMap(ra, dec, edges, pointOnly, x, y);
     MovePointerTo(x, y);
     PlaceMouseAtPointer();
     return adjusted ? 2 : 1;

@@ -9,13 +9,14 @@
 #include "time/context.h"
 
 // The object search of the Horizon (kind 0), Zenith (1) and Sky Map (2)
-// displays. May change view.viewAzimuth, menuParameters.zenithViewAngle and
-// the Sky Map edges.
+// displays. May change view.viewAzimuth, view.zenithViewAngle and the Sky
+// Map edges.
 //   given:    catalogues   the loaded stars and comets
 //             observer     where the sky is seen from
 //             when         the displayed instant
 //             edges        the display's Sky Map edges (hours, degrees)
-//             view         bodies and comets shown, the Horizon direction
+//             view         bodies and comets shown, the Horizon direction,
+//                          the Zenith view angle
 //   returned: 0 nothing pointed at; 1 the pointer was put on the object; 2 it
 //             was put there after the view settings were changed (the caller
 //             redraws the view)

@@ -57,12 +57,19 @@ void XorPlotPixel(int x, int y, int colour);
 void SetXorPlot();
 void ClearXorPlot();
 
-// Draws text at (x, y). horizontal: 0 left, 1 centre, 2 right; vertical:
-// 0 bottom, 1 centre, 2 top; font 0 bitmap (normal size), 1 stroked (scaled
-// by multiplier/divisor, the divisor doubled on the CGA driver); direction
-// 0 horizontal, 1 vertical.
-void DrawText(int x, int y, const char* text, int horizontal, int vertical, int font,
-              int direction, int multiplier, int divisor, int colour);
+// How DrawText places and draws a text.
+struct TextStyle {
+    int horizontal = 0;  // justification: 0 left, 1 centre, 2 right
+    int vertical = 2;    // justification: 0 bottom, 1 centre, 2 top
+    int font = 0;        // 0 bitmap (normal size), 1 stroked (scaled by multiplier/divisor)
+    int direction = 0;   // 0 horizontal, 1 vertical
+    int multiplier = 1;  // stroked font scale numerator
+    int divisor = 1;     // stroked font scale denominator (doubled on the CGA driver)
+    int colour = 15;     // one of the 16 standard colours, folded as for the mode
+};
+
+// Draws text at (x, y) in a style.
+void DrawText(int x, int y, const char* text, const TextStyle& style);
 // Height and width in pixels of a text in a style (no CGA doubling). Leaves
 // that style current.
 void MeasureText(const char* text, int font, int direction, int multiplier, int divisor,

@@ -52,12 +52,11 @@ void SelectTextStyle(int font, int direction, int multiplier, int divisor) {
 
 }  // namespace
 
-void DrawText(int x, int y, const char* text, int horizontal, int vertical, int font,
-              int direction, int multiplier, int divisor, int colour) {
-    if (cgaDriver) divisor *= 2;
-    platform::SetColour(FoldTextColour(modeColourClass, colour));
-    platform::SetTextJustify(horizontal, vertical);
-    SelectTextStyle(font, direction, multiplier, divisor);
+void DrawText(int x, int y, const char* text, const TextStyle& style) {
+    const int divisor = cgaDriver ? style.divisor * 2 : style.divisor;
+    platform::SetColour(FoldTextColour(modeColourClass, style.colour));
+    platform::SetTextJustify(style.horizontal, style.vertical);
+    SelectTextStyle(style.font, style.direction, style.multiplier, divisor);
     platform::OutTextXY(x, y, text);
 }
 

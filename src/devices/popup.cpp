@@ -28,7 +28,8 @@ void MakeCurrent(const Viewport& v) { platform::SetViewport(v.left, v.top, v.rig
 // One frame character, in the bitmap font at the frame's scale.
 void FrameChar(int x, int y, char c, int horizontal, int vertical, int colour) {
     const char text[2] = {c, '\0'};
-    DrawText(x, y, text, horizontal, vertical, 0, 0, 1, 2, colour);
+    DrawText(x, y, text,
+             {.horizontal = horizontal, .vertical = vertical, .divisor = 2, .colour = colour});
 }
 
 constexpr char kTopLeft = '\xC9', kTopRight = '\xBB', kBottomLeft = '\xC8', kBottomRight = '\xBC';

@@ -14,40 +14,41 @@
 
 void SkyViewPrelude() {
     StartGraphics();
-    DrawText(screenInfo.maxX / 2, (screenInfo.maxY / 4) * 3, ".", 1, 1, 1, 0, 3, 2, 14);
+    DrawText(
+        screenInfo.maxX / 2, (screenInfo.maxY / 4) * 3, ".",
+        {.horizontal = 1, .vertical = 1, .font = 1, .multiplier = 3, .divisor = 2, .colour = 14});
     CloseGraphics();
     StartGraphics();
 }
 
 void RunHelpChoice() { ShowHelpPages(); }
 
-// One of the three sky views on the settings; the Horizon direction comes
-// back into them.
+// One of the three sky views on the settings; the Horizon direction and the
+// Zenith view angle (the find dialog may change them) come back into them.
 static void RunSkyViewChoice(SkyViewKind kind, ViewSettings& view) {
     const MenuParameters& m = menuParameters;
     SkyViewPrelude();
     RunSkyView(kind, CataloguesOf(programState), ObserverOf(m, startOptions),
                SimClockOf(m, startOptions), view);
     CloseGraphics();
+    menuParameters.viewAzimuth = view.viewAzimuth;
+    menuParameters.zenithViewAngle = view.zenithViewAngle;
 }
 
 void RunHorizonChoice() {
     ViewSettings view = ViewSettingsOf(menuParameters);
     RunSkyViewChoice(kHorizonView, view);
-    menuParameters.viewAzimuth = view.viewAzimuth;
 }
 
 void RunZenithChoice() {
     ViewSettings view = ViewSettingsOf(menuParameters);
     RunSkyViewChoice(kZenithView, view);
-    menuParameters.viewAzimuth = view.viewAzimuth;
 }
 
 void RunSkyMapChoice() {
     ViewSettings view = ViewSettingsOf(menuParameters);
     view.map = SkyMapEdgesFromSettings(menuParameters, screenInfo.aspectRatio);
     RunSkyViewChoice(kSkyMapView, view);
-    menuParameters.viewAzimuth = view.viewAzimuth;
     StoreSkyMapEdges(view.map, menuParameters);
 }
 

@@ -37,7 +37,13 @@ int timeLineKind = 0;
 
 void DrawLegendEntry(int body, int x, int y, int nameX, int horizontal) {
     ReplotBody(x, y, body, 0, 180, 0);
-    DrawText(nameX, y, BodyShortNames[body], horizontal, 1, kStroked, 0, 2, 3, kLabelColour);
+    DrawText(nameX, y, BodyShortNames[body],
+             {.horizontal = horizontal,
+              .vertical = 1,
+              .font = kStroked,
+              .multiplier = 2,
+              .divisor = 3,
+              .colour = kLabelColour});
 }
 
 // The two combined compass names: "N-" or "S-" and "East" or "West".
@@ -74,9 +80,19 @@ void DrawDomeOutline(int maxX, int maxY) {
 // Erases a kept label, draws the new text in its place and keeps it.
 void ReplaceLabel(KeptText& kept, const char* text, int x, int y, int horizontal,
                   int vertical) {
-    DrawText(x, y, kept.text, horizontal, vertical, kBitmap, 0, 1, 2, 0);
+    DrawText(x, y, kept.text,
+             {.horizontal = horizontal,
+              .vertical = vertical,
+              .font = kBitmap,
+              .divisor = 2,
+              .colour = 0});
     std::snprintf(kept.text, sizeof kept.text, "%s", text);
-    DrawText(x, y, kept.text, horizontal, vertical, kBitmap, 0, 1, 2, kLabelColour);
+    DrawText(x, y, kept.text,
+             {.horizontal = horizontal,
+              .vertical = vertical,
+              .font = kBitmap,
+              .divisor = 2,
+              .colour = kLabelColour});
 }
 
 void ClearArea(int left, int top, int right, int bottom) {
@@ -108,10 +124,18 @@ void DrawHorizonFrame(double viewDirection, int updateMode, int updateRate) {
     const int direction = static_cast<int>(viewDirection);
     if (direction >= 0 && direction < 360 && direction % 45 == 0) {
         const char* const* names = kCompass[direction / 45];
-        DrawText(0, maxY, names[0], kLeft, kBottom, kStroked, 0, 1, 1, kLabelColour);
-        DrawText(maxX / 2, maxY - 25, names[1], kCentre, kTop, kStroked, 0, 1, 2,
-                 kLabelColour);
-        DrawText(maxX, maxY, names[2], kRight, kBottom, kStroked, 0, 1, 1, kLabelColour);
+        DrawText(
+            0, maxY, names[0],
+            {.horizontal = kLeft, .vertical = kBottom, .font = kStroked, .colour = kLabelColour});
+        DrawText(maxX / 2, maxY - 25, names[1],
+                 {.horizontal = kCentre,
+                  .vertical = kTop,
+                  .font = kStroked,
+                  .divisor = 2,
+                  .colour = kLabelColour});
+        DrawText(
+            maxX, maxY, names[2],
+            {.horizontal = kRight, .vertical = kBottom, .font = kStroked, .colour = kLabelColour});
     }
     DrawUpdateLabel(updateMode, updateRate);
 }
@@ -124,8 +148,20 @@ void DrawZenithFrame(int updateMode, int updateRate) {
     platform::Circle(maxX / 2, maxY / 2, static_cast<int>((aspect * maxY - 10 - 30) / 2.0));
     const int east = static_cast<int>(maxX / 2 - (aspect * maxY - 40) / 2.0 - 10);
     const int west = static_cast<int>(maxX / 2 + (aspect * maxY - 40) / 2.0 + 10);
-    DrawText(east, maxY / 2, "E", kRight, 1, kStroked, 0, 3, 3, kLabelColour);
-    DrawText(west, maxY / 2, "W", kLeft, 1, kStroked, 0, 3, 3, kLabelColour);
+    DrawText(east, maxY / 2, "E",
+             {.horizontal = kRight,
+              .vertical = 1,
+              .font = kStroked,
+              .multiplier = 3,
+              .divisor = 3,
+              .colour = kLabelColour});
+    DrawText(west, maxY / 2, "W",
+             {.horizontal = kLeft,
+              .vertical = 1,
+              .font = kStroked,
+              .multiplier = 3,
+              .divisor = 3,
+              .colour = kLabelColour});
     DrawUpdateLabel(updateMode, updateRate);
 }
 
@@ -165,17 +201,28 @@ void DrawSkyMapFrame(int firstCall, int updateMode, int updateRate, double leftR
 
 void DrawTimeLine(int month, int day, int year, double hours, int kind, DstRule rule) {
     if (timeLine.text[0] != '\0' && timeLineKind != 1) {
-        DrawText(timeLineX, 0, timeLine.text, kCentre, kTop, kBitmap, 0, 1, 2, 0);
+        DrawText(
+            timeLineX, 0, timeLine.text,
+            {.horizontal = kCentre, .vertical = kTop, .font = kBitmap, .divisor = 2, .colour = 0});
     }
     FormatDateTimeLine(month, day, year, hours, rule, timeLine.text, sizeof timeLine.text);
     const int maxX = screenInfo.maxX;
     timeLineX = kind == 1 ? maxX * 5 / 16 : kind == 3 ? maxX * 11 / 16 : maxX / 2;
-    DrawText(timeLineX, 0, timeLine.text, kCentre, kTop, kBitmap, 0, 1, 2, kLabelColour);
+    DrawText(timeLineX, 0, timeLine.text,
+             {.horizontal = kCentre,
+              .vertical = kTop,
+              .font = kBitmap,
+              .divisor = 2,
+              .colour = kLabelColour});
     timeLineKind = kind;
 }
 
 void ShowStatusMessage(int slot, const char* text, int colour) {
     const int x = slot == 2 ? screenInfo.maxX / 2 + 40 : screenInfo.maxX / 2 - 40;
-    DrawText(x, screenInfo.maxY - 13, text, slot == 2 ? kLeft : kRight, 1, kBitmap, 0, 1, 2,
-             colour);
+    DrawText(x, screenInfo.maxY - 13, text,
+             {.horizontal = slot == 2 ? kLeft : kRight,
+              .vertical = 1,
+              .font = kBitmap,
+              .divisor = 2,
+              .colour = colour});
 }

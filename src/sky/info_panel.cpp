@@ -47,7 +47,9 @@ public:
     void SkipWide() { y_ += wideStep_; }
 
 private:
-    void Draw(int x, const char* text) { DrawText(x, y_, text, 0, 2, 0, 0, 1, 2, kTextColour); }
+    void Draw(int x, const char* text) {
+        DrawText(x, y_, text, {.divisor = 2, .colour = kTextColour});
+    }
 
     int x_, y_, width_, step_, wideStep_;
 };

@@ -5,11 +5,11 @@
 #include "astro/pick_search.h"
 #include "astro/transforms.h"
 #include "astro/comet_record.h"
-#include "catalog/constellations.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/keyboard.h"
+#include "sky/constellation_figures.h"
 #include "sky/frames.h"
 #include "sky/projections.h"
 
@@ -58,10 +58,7 @@ void Print(const PickMode& m) {
 
 void DrawFigures(const PickMode& m, int colourFlag) {
     const PickContext& c = *m.context;
-    DrawAllConstellations(m.kind, colourFlag, c.observer.longitude, c.observer.latitude,
-                          m.viewDirection, c.when.day, c.when.utHours, m.edges->leftRa,
-                          m.edges->rightRa, m.edges->topDec, m.edges->bottomDec, m.enlarge,
-                          c.when.model);
+    DrawAllConstellations(m.kind, colourFlag, c.observer, c.when, c.view);
 }
 
 void ToggleFigures(PickMode& m) {
@@ -81,7 +78,8 @@ bool PointerPosition(const PickMode& m, int x, int y, PickedObject& p) {
     case kZenithView: {
         const int status = m.kind == kHorizonView
                                ? UnprojectHorizon(x, y, p.altitude, p.azimuth, m.viewDirection)
-                               : UnprojectZenith(x, y, p.altitude, p.azimuth);
+                               : UnprojectZenith(x, y, p.altitude, p.azimuth,
+                                                 m.context->view.zenithViewAngle);
         if (status != 0) return false;
         const PickContext& c = *m.context;
         PlaceOfHorizontal(p.altitude, p.azimuth, c.when, c.observer, p.rightAscension,
@@ -89,8 +87,7 @@ bool PointerPosition(const PickMode& m, int x, int y, PickedObject& p) {
         return true;
     }
     case kSkyMapView:
-        return UnprojectSkyMap(x, y, p.rightAscension, p.declination, m.edges->leftRa,
-                               m.edges->rightRa, m.edges->topDec, m.edges->bottomDec) == 0;
+        return UnprojectSkyMap(x, y, p.rightAscension, p.declination, *m.edges) == 0;
     default:
         return UnprojectOrbitTop(x, y, p.angle, p.radius, m.zoom) == 0;
     }
@@ -121,16 +118,16 @@ void MarkChosen(const PickMode& m, PickedObject& p) {
     const int body = p.what == PickedKind::Star ? p.star->displayClass : p.body;
     const int phase = p.what == PickedKind::Star ? 0 : static_cast<int>(p.phase);
     int x = -1, y = -1;
+    const PlotMark mark{body, 1, phase, m.enlarge};
     switch (m.kind) {
     case kHorizonView:
-        PlotHorizon(p.altitude, p.azimuth, m.viewDirection, body, 1, x, y, phase, m.enlarge);
+        PlotHorizon(p.altitude, p.azimuth, m.viewDirection, mark, x, y);
         break;
     case kZenithView:
-        PlotZenith(p.altitude, p.azimuth, body, 1, x, y, phase, m.enlarge);
+        PlotZenith(p.altitude, p.azimuth, m.context->view.zenithViewAngle, mark, x, y);
         break;
     case kSkyMapView:
-        PlotSkyMap(p.rightAscension, p.declination, body, 1, x, y, phase, m.edges->leftRa,
-                   m.edges->rightRa, m.edges->topDec, m.edges->bottomDec, m.enlarge);
+        PlotSkyMap(p.rightAscension, p.declination, *m.edges, mark, x, y);
         break;
     default:
         PlotOrbitTop(p.angle, p.radius, body, m.zoom, 1, x, y);

@@ -1,6 +1,5 @@
 // The projections on the screen in use, with the drawing of the body.
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "sky/projections.h"
 #include "sky/symbols.h"
 
@@ -10,9 +9,9 @@ ViewGeometry CurrentViewGeometry() {
 
 namespace {
 
-void DrawIfShown(bool shown, int body, int trails, int& x, int& y, int phase,
-                 int enlarge) {
-    if (shown && body != -1) DrawPlottedBody(body, x, y, trails, phase, enlarge);
+void DrawIfShown(bool shown, const PlotMark& mark, int& x, int& y) {
+    if (shown && mark.body != -1)
+        DrawPlottedBody(mark.body, x, y, mark.trails, mark.phase, mark.enlarge);
 }
 
 void DrawOrbitBody(int body, int trails, int x, int y) {
@@ -23,25 +22,21 @@ void DrawOrbitBody(int body, int trails, int x, int y) {
 
 }  // namespace
 
-void PlotHorizon(double alt, double az, double viewDirection, int body, int trails,
-                 int& x, int& y, int phase, int enlarge) {
+void PlotHorizon(double alt, double az, double viewDirection, const PlotMark& mark, int& x,
+                 int& y) {
     const bool shown = ProjectHorizon(CurrentViewGeometry(), alt, az, viewDirection, x, y);
-    DrawIfShown(shown, body, trails, x, y, phase, enlarge);
+    DrawIfShown(shown, mark, x, y);
 }
 
-void PlotZenith(double alt, double az, int body, int trails, int& x, int& y, int phase,
-                int enlarge) {
-    const bool shown = ProjectZenith(CurrentViewGeometry(), alt, az,
-                                     menuParameters.zenithViewAngle, x, y);
-    DrawIfShown(shown, body, trails, x, y, phase, enlarge);
+void PlotZenith(double alt, double az, double viewAngle, const PlotMark& mark, int& x, int& y) {
+    const bool shown = ProjectZenith(CurrentViewGeometry(), alt, az, viewAngle, x, y);
+    DrawIfShown(shown, mark, x, y);
 }
 
-void PlotSkyMap(double ra, double dec, int body, int trails, int& x, int& y, int phase,
-                double leftRa, double rightRa, double topDec, double bottomDec,
-                int enlarge) {
-    const MapEdges edges{leftRa, rightRa, topDec, bottomDec};
+void PlotSkyMap(double ra, double dec, const MapEdges& edges, const PlotMark& mark, int& x,
+                int& y) {
     const bool shown = ProjectSkyMap(CurrentViewGeometry(), ra, dec, edges, x, y);
-    DrawIfShown(shown, body, trails, x, y, phase, enlarge);
+    DrawIfShown(shown, mark, x, y);
 }
 
 void PlotOrbitTop(double longitude, double distance, int body, int zoom, int trails,
@@ -60,15 +55,12 @@ int UnprojectHorizon(int x, int y, double& alt, double& az, double viewDirection
     return UnprojectHorizon(CurrentViewGeometry(), x, y, alt, az, viewDirection);
 }
 
-int UnprojectZenith(int x, int y, double& alt, double& az) {
-    return UnprojectZenith(CurrentViewGeometry(), x, y, alt, az,
-                           menuParameters.zenithViewAngle);
+int UnprojectZenith(int x, int y, double& alt, double& az, double viewAngle) {
+    return UnprojectZenith(CurrentViewGeometry(), x, y, alt, az, viewAngle);
 }
 
-int UnprojectSkyMap(int x, int y, double& ra, double& dec, double leftRa, double rightRa,
-                    double topDec, double bottomDec) {
-    return UnprojectSkyMap(CurrentViewGeometry(), x, y, ra, dec,
-                           MapEdges{leftRa, rightRa, topDec, bottomDec});
+int UnprojectSkyMap(int x, int y, double& ra, double& dec, const MapEdges& edges) {
+    return UnprojectSkyMap(CurrentViewGeometry(), x, y, ra, dec, edges);
 }
 
 int UnprojectOrbitTop(int x, int y, double& angle, double& radius, int zoom) {

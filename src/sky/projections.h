@@ -79,21 +79,26 @@ int UnprojectOrbitTop(const ViewGeometry& g, int x, int y, double& angle, double
                       int zoom);
 
 // ------------------------------------------------ on the current screen --
-// The same projections on the screen in use (screenInfo). body is a BodyId,
-// or -1 to compute the point only. With a body, a point on the display is
-// drawn by DrawPlottedBody (symbols.h), which may still reject it (-1, -1).
-// The Zenith display's rim is menuParameters.zenithViewAngle, read afresh at
-// every call.
+// The same projections on the screen in use (screenInfo). With a body, a
+// point on the display is drawn by DrawPlottedBody (symbols.h), which may
+// still reject it (-1, -1).
 
 ViewGeometry CurrentViewGeometry();
 
-void PlotHorizon(double alt, double az, double viewDirection, int body, int trails,
-                 int& x, int& y, int phase, int enlarge);
-void PlotZenith(double alt, double az, int body, int trails, int& x, int& y, int phase,
-                int enlarge);
-void PlotSkyMap(double ra, double dec, int body, int trails, int& x, int& y, int phase,
-                double leftRa, double rightRa, double topDec, double bottomDec,
-                int enlarge);
+// What Plot* draws at the point.
+struct PlotMark {
+    int body = -1;    // BodyId or catalogue class 11..14; -1: compute the point only
+    int trails = 0;   // 1: drawn and left; 0: drawn in exclusive-or mode
+    int phase = 0;    // phase angle for the Moon's and planets' symbols (degrees)
+    int enlarge = 0;  // 1: stars one size larger
+};
+
+void PlotHorizon(double alt, double az, double viewDirection, const PlotMark& mark, int& x,
+                 int& y);
+// viewAngle: the Zenith display's rim altitude (degrees)
+void PlotZenith(double alt, double az, double viewAngle, const PlotMark& mark, int& x, int& y);
+void PlotSkyMap(double ra, double dec, const MapEdges& edges, const PlotMark& mark, int& x,
+                int& y);
 // Orbit views: no visibility test; the body is always drawn, in exclusive-or
 // mode unless trails are on, with phase 0 and no enlargement.
 void PlotOrbitTop(double longitude, double distance, int body, int zoom, int trails,
@@ -102,7 +107,6 @@ void PlotOrbitEdge(double longitude, double distance, double height, int body, i
                    int trails, int& x, int& y);
 
 int UnprojectHorizon(int x, int y, double& alt, double& az, double viewDirection);
-int UnprojectZenith(int x, int y, double& alt, double& az);
-int UnprojectSkyMap(int x, int y, double& ra, double& dec, double leftRa, double rightRa,
-                    double topDec, double bottomDec);
+int UnprojectZenith(int x, int y, double& alt, double& az, double viewAngle);
+int UnprojectSkyMap(int x, int y, double& ra, double& dec, const MapEdges& edges);
 int UnprojectOrbitTop(int x, int y, double& angle, double& radius, int zoom);

@@ -17,17 +17,16 @@ namespace {
 // The display's projection of one object; body -1 computes the point only.
 void Project(const SkyViewLoop& loop, double ra, double dec, double alt, double az, int body,
              int phase, int& x, int& y) {
+    const PlotMark mark{body, loop.trails, phase, loop.view->enlarged};
     switch (loop.kind) {
     case kHorizonView:
-        PlotHorizon(alt, az, loop.view->viewAzimuth, body, loop.trails, x, y, phase,
-                    loop.view->enlarged);
+        PlotHorizon(alt, az, loop.view->viewAzimuth, mark, x, y);
         break;
     case kZenithView:
-        PlotZenith(alt, az, body, loop.trails, x, y, phase, loop.view->enlarged);
+        PlotZenith(alt, az, loop.view->zenithViewAngle, mark, x, y);
         break;
     default:
-        PlotSkyMap(ra, dec, body, loop.trails, x, y, phase, loop.edges.leftRa,
-                   loop.edges.rightRa, loop.edges.topDec, loop.edges.bottomDec, loop.view->enlarged);
+        PlotSkyMap(ra, dec, loop.edges, mark, x, y);
         break;
     }
 }
@@ -64,7 +63,7 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
     double alt = 0.0, az = 0.0;
     // Below the horizon is off both displays (the Zenith's view angle is
     // never negative): the star's old symbol goes, and no new one.
-    const bool aboveOnly = loop.kind == kHorizonView || menuParameters.zenithViewAngle >= 0.0;
+    const bool aboveOnly = loop.kind == kHorizonView || loop.view->zenithViewAngle >= 0.0;
     auto leaveBelow = [&]() {
         if (star.screenX != -1) {
             ReplotBody(star.screenX, star.screenY, star.displayClass, loop.trails, 0,

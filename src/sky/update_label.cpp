@@ -5,5 +5,6 @@
 
 void DrawUpdateLabel(UpdateMode mode, UpdateRate rate)
 {
-    DrawText(screenInfo.maxX / 2, screenInfo.maxY, UpdateLabel(mode, rate), 1, 0, 0, 0, 1, 2, 8);
+    DrawText(screenInfo.maxX / 2, screenInfo.maxY, UpdateLabel(mode, rate),
+             {.horizontal = 1, .vertical = 0, .divisor = 2, .colour = 8});
 }

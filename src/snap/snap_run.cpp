@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/body_place.h"
 #include "astro/precise_model.h"
-#include "catalog/constellations.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/data_places.h"
@@ -19,6 +19,7 @@
 #include "frame/settings_file.h"
 #include "frame/sky_map_bounds.h"
 #include "frame/validation.h"
+#include "sky/constellation_figures.h"
 #include "platform/console.h"
 #include "platform/headless/text_dump.h"
 #include "platform/mouse.h"
@@ -222,14 +223,12 @@ void DrawOutline(SnapView view, int frame) {
     } else {
         for (int i = 1; i < frame; ++i) StepSimClock(clock);
     }
-    const int month = clock.at.month, day = clock.at.day, year = clock.at.year,
-              hour = clock.at.hour, minute = clock.at.minute, second = clock.at.second;
-    const MapEdges edges = SkyMapEdgesFromSettings(m, screenInfo.aspectRatio);
+    const Observer observer = ObserverOf(m, startOptions);
+    ViewSettings settings = ViewSettingsOf(m);
+    settings.map = SkyMapEdgesFromSettings(m, screenInfo.aspectRatio);
     const int kind = FactsOf(view).choice - 1;
-    DrawAllConstellations(kind, 1, m.longitude, m.latitude, m.viewAzimuth,
-                          ToDayNumber(month, day, year, hour, minute, second),
-                          DecimalHours(hour, minute, second), edges.leftRa, edges.rightRa, edges.topDec,
-                          edges.bottomDec, m.enlargedStars, startOptions.ephemeris);
+    DrawAllConstellations(kind, 1, observer, MakeSkyInstant(clock.at, observer, clock.model),
+                          settings);
 }
 
 // Graphics start-up as the program does it, with the catalogues loaded on

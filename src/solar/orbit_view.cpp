@@ -270,7 +270,7 @@ void ClearOrbitView(const Catalogues& catalogues) {
 void DrawZoomLabel(int zoom) {
     char text[16];
     std::snprintf(text, sizeof text, "%3d AU", zoom);
-    DrawText(1, 1, text, 0, 2, 0, 0, 1, 2, 8);
+    DrawText(1, 1, text, {.divisor = 2, .colour = 8});
 }
 
 int RunOrbitTopView(const Catalogues& catalogues, Observer observer, SimClock clock,

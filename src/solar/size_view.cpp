@@ -76,7 +76,7 @@ void FillBody(int x, int y, int colour) {
 
 // Centred, top-aligned bitmap text.
 void DrawLabel(int x, int y, const char* text, int colour) {
-    DrawText(x, y, text, 1, 2, 0, 0, 1, 1, colour);
+    DrawText(x, y, text, {.horizontal = 1, .colour = colour});
 }
 
 void DrawMiles(int x, double diameterKm) {
@@ -120,8 +120,10 @@ int RunSizeView(int a, int b) {
     }
     DrawLabel(maxX / 2, maxY * 7 / 8, ratio, toScale ? kLabelColour : kNotToScaleColour);
 
-    DrawText(xA, maxY - 10, SizeObjectNames[a], 1, 0, 1, 0, 1, 1, colourA);
-    DrawText(xB, maxY - 10, SizeObjectNames[b], 1, 0, 1, 0, 1, 1, colourB);
+    DrawText(xA, maxY - 10, SizeObjectNames[a],
+             {.horizontal = 1, .vertical = 0, .font = 1, .colour = colourA});
+    DrawText(xB, maxY - 10, SizeObjectNames[b],
+             {.horizontal = 1, .vertical = 0, .font = 1, .colour = colourB});
 
     return WaitKeyOrMouse();
 }

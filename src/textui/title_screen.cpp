@@ -43,8 +43,20 @@ void DrawTitle() {
     const bool layered = screenInfo.driver == platform::kVga || screenInfo.driver == platform::kEga;
     const int layers = layered ? 4 : 1;
     for (int i = 0; i < layers; ++i) {
-        DrawText(x, y, "Velara", 1, 1, 1, 0, 7, 2, kLayerColours[i]);
-        DrawText(x + 1, y + 1, "Velara", 1, 1, 1, 0, 7, 2, kLayerColours[i]);
+        DrawText(x, y, "Velara",
+                 {.horizontal = 1,
+                  .vertical = 1,
+                  .font = 1,
+                  .multiplier = 7,
+                  .divisor = 2,
+                  .colour = kLayerColours[i]});
+        DrawText(x + 1, y + 1, "Velara",
+                 {.horizontal = 1,
+                  .vertical = 1,
+                  .font = 1,
+                  .multiplier = 7,
+                  .divisor = 2,
+                  .colour = kLayerColours[i]});
         x += 8;
         y += 8;
     }
@@ -92,7 +104,8 @@ const char* DstLine() {
 
 // Centred, bottom-aligned, bitmap font.
 void DrawStatusLine(int y, const char* text) {
-    DrawText(screenInfo.maxX / 2, y, text, 1, 0, 0, 0, 1, 1, kStatusColour);
+    DrawText(screenInfo.maxX / 2, y, text,
+             {.horizontal = 1, .vertical = 0, .colour = kStatusColour});
 }
 
 void DrawStatusLines() {
@@ -130,7 +143,8 @@ void ShowTitleScreen(int quickStart) {
 
     char version[32];
     std::snprintf(version, sizeof version, "Version %s", kVersionText);
-    DrawText(screenInfo.maxX / 2, 5, version, 1, 2, 1, 0, 7, 8, kVersionColour);
+    DrawText(screenInfo.maxX / 2, 5, version,
+             {.horizontal = 1, .font = 1, .multiplier = 7, .divisor = 8, .colour = kVersionColour});
 
     if (!quickStart) platform::SleepMs(2000);
 }

@@ -109,7 +109,7 @@ TEST_F(GraphicsTest, DrawTextScaleAndColourFollowTheDriver) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.forced));
         Start(c.forced);
-        DrawText(20, 20, "Velara", 0, 2, 1, 0, 4, 1, c.colour);
+        DrawText(20, 20, "Velara", {.font = 1, .multiplier = 4, .colour = c.colour});
         const auto& shown = platform::ShownTextEntries();
         ASSERT_EQ(shown.size(), 1u);
         int height = 0, width = 0;

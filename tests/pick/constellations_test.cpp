@@ -10,6 +10,7 @@
 #include <string>
 
 #include "pick_fixture.h"
+#include "sky/constellation_figures.h"
 #include "sky/projections.h"
 
 namespace {
@@ -67,8 +68,11 @@ protected:
     MapEdges edges;
 
     void Draw(const char* name, int flag) {
-        DrawConstellation(2, name, flag, 93.21, 45.05, 180.0, 0.0, 0.0, edges.leftRa,
-                          edges.rightRa, edges.topDec, edges.bottomDec, 0);
+        ViewSettings view;
+        view.viewAzimuth = 180.0;
+        view.map = edges;
+        DrawConstellation(2, name, flag, Observer{.longitude = 93.21, .latitude = 45.05},
+                          SkyInstant{}, view);
     }
     void Point(const ConstellationFigure& f, int i, int& x, int& y) const {
         ASSERT_TRUE(ProjectSkyMap(CurrentViewGeometry(), f.points[i][0], f.points[i][1], edges,

@@ -31,12 +31,15 @@ constexpr double kHours = 18.0;
 
 // The search on the settings and catalogues the fixture put in place; the
 // view direction comes back through viewAzimuth.
-int Find(int kind, DayNumber day, double hours, MapEdges& edges, double& viewAzimuth) {
+// zenithViewAngle, when given, goes in with the view and comes back from it.
+int Find(int kind, DayNumber day, double hours, MapEdges& edges, double& viewAzimuth,
+         double* zenithViewAngle = nullptr) {
     Observer observer;
     observer.latitude = menuParameters.latitude;
     observer.longitude = menuParameters.longitude;
     ViewSettings view;
     view.viewAzimuth = viewAzimuth;
+    if (zenithViewAngle != nullptr) view.zenithViewAngle = *zenithViewAngle;
     std::copy(std::begin(menuParameters.showBody), std::end(menuParameters.showBody),
               view.showBody);
     view.showComets = menuParameters.displayComets;
@@ -45,6 +48,7 @@ int Find(int kind, DayNumber day, double hours, MapEdges& edges, double& viewAzi
                          MakeSkyInstant(day, hours, observer, EphemerisModel::Classic), edges,
                          view);
     viewAzimuth = view.viewAzimuth;
+    if (zenithViewAngle != nullptr) *zenithViewAngle = view.zenithViewAngle;
     return found;
 }
 
@@ -316,10 +320,10 @@ protected:
                                 .latitude = menuParameters.latitude};
         EquatorialToHorizontal(ra, dec, observer, day, hours, alt, az);
     }
-    int Find(int kind, double hours, double& view) {
+    int Find(int kind, double hours, double& view, double* zenithViewAngle = nullptr) {
         MapEdges none;
         return ::Find(kind, ToDayNumber(1, 1, 1990, static_cast<int>(hours), 0, 0), hours, none,
-                      view);
+                      view, zenithViewAngle);
     }
 };
 
@@ -356,20 +360,21 @@ TEST_F(ViewAdjust, ZenithAngleGoesFiveDegreesBelowTheObject) {
     SunPlace(kHours, alt, az);
     ASSERT_LT(alt, 45.0);
     double view = 180.0;
+    double zenithAngle = 45.0;
     backend.Then("sun\r");
     backend.Then("y");
     backend.Then([] {
         EXPECT_TRUE(Shown("Object is lower than the"));
         Type("n");
     });
-    EXPECT_EQ(Find(1, kHours, view), 0);
-    EXPECT_EQ(menuParameters.zenithViewAngle, 45.0);
+    EXPECT_EQ(Find(1, kHours, view, &zenithAngle), 0);
+    EXPECT_EQ(zenithAngle, 45.0);
 
     backend.Then("sun\r");
     backend.Then("y");
     backend.Then("y");
-    EXPECT_EQ(Find(1, kHours, view), 2);
-    EXPECT_DOUBLE_EQ(menuParameters.zenithViewAngle, alt - 5.0);
+    EXPECT_EQ(Find(1, kHours, view, &zenithAngle), 2);
+    EXPECT_DOUBLE_EQ(zenithAngle, alt - 5.0);
 }
 
 TEST_F(ViewAdjust, ObjectBelowTheHorizonIsReported) {

@@ -22,7 +22,7 @@ protected:
         DrawSymbol(0, 150, 90, 15, 0, 0);
         DrawSymbol(10, 200, 100, 14, 120, 0);
         DrawSymbol(5, 250, 60, 9, 0, 0);
-        DrawText(120, 150, "Sirius", 0, 2, 0, 0, 1, 1, 12);
+        DrawText(120, 150, "Sirius", {.colour = 12});
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(Popup, OpenAndCloseLeaveThePictureAsItWasAlsoOverBodies) {
         for (int x = 100; x < 108; ++x) cornerPixels += Pixel(x, y) == 15;
     EXPECT_GT(cornerPixels, 0);
     // Drawing is relative to the pop-up and clipped to it.
-    DrawText(16, 16, "Name: Sun", 0, 2, 0, 0, 1, 2, 11);
+    DrawText(16, 16, "Name: Sun", {.divisor = 2, .colour = 11});
     const platform::ShownText* text = ShownExactly("Name: Sun");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->left, 116);
@@ -78,10 +78,10 @@ TEST_F(Popup, ScreenViewportForDrawingBesideTheOpenPopup) {
     const auto before = Snapshot();
     ASSERT_EQ(OpenPopup(100, 50, 240, 126, 8, 8, 15), 0);
     SelectScreenViewport();
-    DrawText(320, 466, "Press Any Key", 0, 1, 0, 0, 1, 2, 4);
+    DrawText(320, 466, "Press Any Key", {.vertical = 1, .divisor = 2, .colour = 4});
     ASSERT_NE(ShownExactly("Press Any Key"), nullptr);
     EXPECT_EQ(ShownExactly("Press Any Key")->left, 320);
-    DrawText(320, 466, "Press Any Key", 0, 1, 0, 0, 1, 2, 0);
+    DrawText(320, 466, "Press Any Key", {.vertical = 1, .divisor = 2, .colour = 0});
     // Closed from the screen viewport, the picture still comes back in place.
     ClosePopup();
     EXPECT_EQ(Snapshot(), before);

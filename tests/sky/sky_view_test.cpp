@@ -492,12 +492,10 @@ protected:
             double alt = 0, az = 0;
             EquatorialToHorizontal(ra, dec, TestObserver(), dayNumber, ut, alt, az);
             int x = -1, y = -1;
-            if (kind == kHorizonView) PlotHorizon(alt, az, viewAzimuth, -1, 0, x, y, 0, 0);
-            if (kind == kZenithView) PlotZenith(alt, az, -1, 0, x, y, 0, 0);
-            if (kind == kSkyMapView) {
-                PlotSkyMap(ra, dec, -1, 0, x, y, 0, edges.leftRa, edges.rightRa, edges.topDec,
-                           edges.bottomDec, 0);
-            }
+            const PlotMark pointOnly;
+            if (kind == kHorizonView) PlotHorizon(alt, az, viewAzimuth, pointOnly, x, y);
+            if (kind == kZenithView) PlotZenith(alt, az, View().zenithViewAngle, pointOnly, x, y);
+            if (kind == kSkyMapView) PlotSkyMap(ra, dec, edges, pointOnly, x, y);
             if (x != -1) ReplotBody(x, y, body, 0, static_cast<int>(phase), 0);
         }
     }
