@@ -4,6 +4,7 @@ astronomy core, the length of public parameter lists, and the observer's
 place never travelling as two loose doubles.
 
 Usage: check_house.py [SRC_DIR]   (default: the src/ beside this script's tests/)
+       check_house.py --self-test  (the check run on a small tree of known faults)
 Prints one line per violation and exits 1 when there is any, else 0.
 """
 import os
@@ -53,6 +54,7 @@ def layer_of(module, name):
 
 
 def strip_comments_and_strings(text):
+    text = re.sub(r"^[ \t]*#[^\n]*(\\\n[^\n]*)*", "", text, flags=re.M)
     text = re.sub(r"//[^\n]*", "", text)
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
     text = re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
@@ -107,12 +109,11 @@ def declarations(code):
                 elif code[j] == ")":
                     depth -= 1
                 j += 1
-            if m and m.group(1) not in KEYWORDS and not pending.lstrip().startswith("#"):
-                before = pending[: len(pending)]
-                # a declaration has a type before its name (not a call in an
-                # initialiser: those follow '=' on the same statement)
-                if "=" not in before and re.search(r"[\w>&*:]\s+[&*]*\s*[\w:~]*$", code[:m.start()] + " ") is not None:
-                    yield m.group(1), code[i + 1 : j - 1], line_of(i)
+            # a declaration has a type before its name; a call in an
+            # initialiser follows '=' in the same statement
+            if m and m.group(1) not in KEYWORDS and "=" not in pending and \
+                    re.search(r"[\w>&*]\s*[&*]?\s*$", code[:m.start()]):
+                yield m.group(1), code[i + 1 : j - 1], line_of(i)
             pending += code[i:j]
             i = j
             continue
@@ -169,11 +170,9 @@ def check_file(path, module, name, problems):
                                 f"loose doubles ({na}, {nb})")
 
 
-def main():
+def check_tree(src_root):
     global SRC_ROOT
-    here = os.path.dirname(os.path.abspath(__file__))
-    SRC_ROOT = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else \
-        os.path.join(here, "..", "..", "src")
+    SRC_ROOT = src_root
     roots = [SRC_ROOT, os.path.join(SRC_ROOT, "..", "app")]
     problems = []
     for root in roots:
@@ -187,6 +186,71 @@ def main():
             for f in sorted(files):
                 if f.endswith((".h", ".cpp")):
                     check_file(os.path.join(dirpath, f), module, f, problems)
+    return problems
+
+
+# A small tree with one fault of each kind beside their sound forms: the
+# check must report exactly the faults.
+SELF_TEST_TREE = {
+    "astro/pure.cpp": '#include "astro/pure.h"\n#include "time/calendar.h"\n',
+    "astro/impure.cpp": '#include "devices/devices.h"\n',
+    "time/clock.cpp": '#include "platform/clock.h"\n',
+    "catalog/up.cpp": '#include "sky/projections.h"\n#include "astro/pure.h"\n',
+    "sky/view.cpp": '#include "frame/records.h"\n#include "textui/forms.h"\n'
+                    '#include "frame/program.h"\n',
+    "frame/program.cpp": '#include "sky/view.h"\n',
+    "frame/records.cpp": '#include "frame/program.h"\n',
+    "astro/pure.h": (
+        "// Not counted: F(a, b, c, d, e, f, g, h, i)\n"
+        "struct Place { double latitude, longitude; };\n"
+        "int Eight(int a, int b, int c, int d, int e, int f, int g, int h);\n"
+        "int Nine(int a, int b, int c, int d, int e, int f, int g, int h,\n"
+        "         int i = Eight(1, 2, 3, 4, 5, 6, 7, 8));\n"
+        "void Loose(double ra, double latitude, double longitude);\n"
+        "void Swapped(const double lon, double& lat);\n"
+        "void Apart(double latitude, int zone, double longitude);\n"
+        "void Ecliptic(double eclipticLongitude, double eclipticLatitude);\n"
+        "struct S { int Member(int a, int b, int c, int d, int e, int f, int g, int h, int i)"
+        " { return Call(1, 2, 3, 4, 5, 6, 7, 8, 9); } };\n"),
+}
+SELF_TEST_WANT = [
+    "astro/impure.cpp: the astronomy core includes devices/devices.h",
+    "time/clock.cpp: the astronomy core includes platform/clock.h",
+    "catalog/up.cpp: includes sky/projections.h, above its own layer",
+    "sky/view.cpp: includes frame/program.h, above its own layer",
+    "frame/records.cpp: includes frame/program.h, above its own layer",
+    "astro/pure.h:4: Nine takes 9 parameters (at most 8)",
+    "astro/pure.h:6: Loose takes the observer's place as two loose doubles (latitude, longitude)",
+    "astro/pure.h:7: Swapped takes the observer's place as two loose doubles (lon, lat)",
+    "astro/pure.h:10: Member takes 9 parameters (at most 8)",
+]
+
+
+def self_test():
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, "src")
+        for rel, text in SELF_TEST_TREE.items():
+            os.makedirs(os.path.join(src, os.path.dirname(rel)), exist_ok=True)
+            with open(os.path.join(src, rel), "w", encoding="utf-8") as f:
+                f.write(text)
+        got = check_tree(src)
+    missing = [w for w in SELF_TEST_WANT if w not in got]
+    extra = [g for g in got if g not in SELF_TEST_WANT]
+    for w in missing:
+        print("not reported:", w)
+    for g in extra:
+        print("reported wrongly:", g)
+    return 1 if missing or extra else 0
+
+
+def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
+        return self_test()
+    here = os.path.dirname(os.path.abspath(__file__))
+    src = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else \
+        os.path.join(here, "..", "..", "src")
+    problems = check_tree(src)
     for p in problems:
         print(p)
     return 1 if problems else 0
