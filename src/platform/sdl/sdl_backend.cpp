@@ -623,8 +623,12 @@ void SdlBackendImpl::Finish(int status) {
     KeepPrintedBytes(false);
     open_ = false;
     speaker_.Close();
-    presenter_.Close();
-    SDL_Quit();
+    // The window goes at once; the display connections are closed by the
+    // process's end, which follows. Destroying the window here raced the
+    // wake-up message SDL sends it on a second connection when an event (the
+    // last key) arrives during an event wait: when the X server took the
+    // destruction first, the program died of an X protocol error, status 1.
+    presenter_.Hide();
 }
 
 const char* SdlBackendImpl::VideoDriver() const {
