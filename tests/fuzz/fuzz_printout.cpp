@@ -16,20 +16,26 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// The pixel checks, left out of the coverage and the sanitizers (the
-// loop reads the vector it is given, by its size): a sheet is four million
-// pixels, and a hook on each would cost more than the rendering.
-// True when every pixel is a grey (no bits above the red byte, red = green =
-// blue), and, when `white`, the paper's white.
+// The pixel checks, left out of the coverage and the sanitizers (the loops
+// read the rows they are given, by the sheet's size): a sheet is four million
+// pixels, and a hook on each would cost more than the rendering. True when
+// every pixel is a grey (no bits above the red byte, red = green = blue),
+// and, when `white`, the paper's white. A white row, the most common, is
+// told by one comparison a pixel.
 __attribute__((no_sanitize("coverage", "address", "undefined"))) bool SheetPixelsHold(const std::uint32_t* xrgb,
-                                                                                      std::size_t count, bool white) {
-    std::uint32_t notGrey = 0, notWhite = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t p = xrgb[i];
-        notGrey |= (p >> 24) | (((p >> 16) ^ (p >> 8)) & 0xFF) | (((p >> 8) ^ p) & 0xFF);
-        notWhite |= p ^ kPaperWhite;
+                                                                                      int width, int height,
+                                                                                      bool white) {
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = xrgb + std::size_t(y) * std::size_t(width);
+        std::uint32_t notWhite = 0;
+        for (int x = 0; x < width; ++x) notWhite |= row[x] ^ kPaperWhite;
+        if (notWhite == 0) continue;
+        if (white) return false;
+        std::uint32_t notGrey = 0;
+        for (int x = 0; x < width; ++x) notGrey |= ((row[x] ^ (row[x] >> 8)) & 0xFFFF) | (row[x] >> 24);
+        if (notGrey != 0) return false;
     }
-    return notGrey == 0 && (!white || notWhite == 0);
+    return true;
 }
 
 // What the sheets of the current run are checked against.
@@ -44,7 +50,7 @@ void CheckSheet(const PrinterPage& page, int index) {
     Check(page.width == kPaperWidth && page.height == kPaperHeight);
     Check(page.xrgb.size() == std::size_t(kPaperWidth) * kPaperHeight);
     Check(!(run.inkless && page.inked));
-    Check(SheetPixelsHold(page.xrgb.data(), page.xrgb.size(), !page.inked));
+    Check(SheetPixelsHold(page.xrgb.data(), page.width, page.height, !page.inked));
 }
 
 }  // namespace
