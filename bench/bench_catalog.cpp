@@ -21,7 +21,7 @@ namespace {
 
 std::filesystem::path DataDirectory() {
     if (const char* env = std::getenv("VELARA")) return env;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return std::filesystem::path(VELARA_SOURCE_DIR) / "data";
 }
 
 class QuietBackend : public platform::Backend {

@@ -10,7 +10,7 @@
 // Counters of BM_SkyFrame: fps; bare_ms, the plain loop's time for the same
 // objects; frame_per_bare, frame time over bare time (goal: at most 1.5);
 // poll_pct, stars per frame times the cost of one star's input work over the
-// frame time (goal: at most 3).
+// frame time (goal: at most 3); poll_ns, that cost of one star.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -53,7 +53,7 @@ constexpr int kFramesPerRun = 5;
 
 std::filesystem::path DataDirectory() {
     if (const char* env = std::getenv("VELARA")) return env;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "data";
+    return std::filesystem::path(VELARA_SOURCE_DIR) / "data";
 }
 
 // The bundled star file and comet file, loaded once; every object drawn.
@@ -175,8 +175,9 @@ double SecondsOfBareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& 
     return (CpuSeconds() - start) / kFramesPerRun;
 }
 
-// The input work the loop does before every star (a mouse attached): the
-// poll, acting on its code, and the backend pump the polls bring about.
+// The input work the star pass does before every star (a mouse attached):
+// the poll in the pass's own countdown, acting on its code, and the backend
+// pump the polls bring about.
 double SecondsPerPoll(SkyViewKind kind) {
     SkyViewLoop loop;
     loop.kind = kind;
@@ -185,10 +186,12 @@ double SecondsPerPoll(SkyViewKind kind) {
     constexpr int kPolls = 1000000;
     int leaves = 0;
     const double start = CpuSeconds();
+    platform::LoopPolls polls = platform::TakePolls();
     for (int i = 0; i < kPolls; ++i) {
-        PollAndAct(loop);
+        PollAndAct(loop, polls);
         leaves += loop.leave;
     }
+    platform::GivePolls(polls);
     benchmark::DoNotOptimize(leaves);
     return (CpuSeconds() - start) / kPolls;
 }
@@ -229,6 +232,7 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     state.counters["stars"] = c.displayed;
     state.counters["bare_ms"] = bare * 1e3;
     state.counters["frame_per_bare"] = bare > 0 ? frameSeconds / bare : 0.0;
+    state.counters["poll_ns"] = poll * 1e9;
     state.counters["poll_pct"] = frameSeconds > 0 ? 100.0 * c.displayed * poll / frameSeconds : 0.0;
     CloseGraphics();
 }

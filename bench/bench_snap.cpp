@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 fs::path DataDirectory() {
     if (const char* env = std::getenv("VELARA")) return env;
-    return fs::path(__FILE__).parent_path().parent_path() / "data";
+    return fs::path(VELARA_SOURCE_DIR) / "data";
 }
 
 // velara-snap of the same build: app/ beside bench/.

@@ -1,7 +1,8 @@
 // The one check a polling loop makes before each step: whether a key code is
 // waiting or a button of the attached mouse is down. Inline, so that the
-// common case (nothing pending, no backend work due) is a few loads and a
-// countdown in the caller; the backend is pumped every so many polls.
+// common case (nothing pending, no backend work due) is the break test, one
+// flag load and a countdown in the caller; the backend is pumped every so
+// many polls.
 #pragma once
 
 #include "platform/break_state.h"
@@ -10,13 +11,13 @@ namespace platform {
 
 namespace detail {
 
-// The keyboard queue's read and write positions (equal: empty).
-extern unsigned keyQueueHead;
-extern unsigned keyQueueTail;
+// Bits of inputWaiting: set by the keyboard queue while it holds a code and
+// by the mouse driver while a button of the attached mouse is down.
+constexpr int kKeyQueued = 1;
+constexpr int kButtonHeld = 2;
+extern int inputWaiting;
 // Polls left before the backend is next pumped.
 extern int pollCountdown;
-// The attached mouse's buttons held down (0 while detached).
-extern int mouseButtonsDown;
 
 // Restarts the countdown, pumps the backend (non-blocking) and says whether
 // input is now pending.
@@ -27,9 +28,34 @@ bool PumpForPending();
 // Counts as one poll, like KeyWaiting.
 inline bool InputPending() {
     detail::TestBreak();
-    if (detail::keyQueueHead != detail::keyQueueTail || detail::mouseButtonsDown != 0) return true;
+    if (detail::inputWaiting != 0) return true;
     if (--detail::pollCountdown > 0) return false;
     return detail::PumpForPending();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+// A polling loop's own copy of the poll countdown, so that the common poll
+// is a decrement in a register instead of a store and a reload of the shared
+// count. Taken before the loop, given back after it and around anything
+// between its polls that polls by itself (acting on the input read).
+struct LoopPolls {
+    int countdown = 0;
+};
+
+inline LoopPolls TakePolls() { return LoopPolls{detail::pollCountdown}; }
+inline void GivePolls(const LoopPolls& polls) { detail::pollCountdown = polls.countdown; }
+
+// InputPending counting the poll in the loop's copy.
+inline bool InputPending(LoopPolls& polls) {
+    detail::TestBreak();
+    if (detail::inputWaiting != 0) return true;
+    if (--polls.countdown > 0) return false;
+    const bool pending = detail::PumpForPending();
+    polls.countdown = detail::pollCountdown;
+    return pending;
 }
 
 }  // namespace platform

@@ -13,17 +13,24 @@ namespace {
 // A ring of key codes; generous so that a script can type a whole line at once.
 constexpr unsigned kQueueSize = 1024;  // a power of two
 std::array<int, kQueueSize> queue{};
-// detail::keyQueueHead: the next code to read; detail::keyQueueTail: the next free slot.
-unsigned& head = detail::keyQueueHead;
-unsigned& tail = detail::keyQueueTail;
+unsigned head = 0;  // the next code to read
+unsigned tail = 0;  // the next free slot
 int& pollCountdown = detail::pollCountdown;
 
 bool QueueEmpty() { return head == tail; }
 
+// Keeps the queue's bit of detail::inputWaiting after every change of head or tail.
+void ShareQueue() {
+    if (QueueEmpty()) {
+        detail::inputWaiting &= ~detail::kKeyQueued;
+    } else {
+        detail::inputWaiting |= detail::kKeyQueued;
+    }
+}
+
 }  // namespace
 
-unsigned detail::keyQueueHead = 0;
-unsigned detail::keyQueueTail = 0;
+int detail::inputWaiting = 0;
 int detail::pollCountdown = detail::kPollsPerPump;
 
 void detail::CountPoll() {
@@ -44,7 +51,7 @@ int KeyWaiting() {
 bool detail::PumpForPending() {
     pollCountdown = kPollsPerPump;
     ActiveBackend().Pump(false);
-    return !QueueEmpty() || mouseButtonsDown != 0;
+    return inputWaiting != 0;
 }
 
 int ReadKey() {
@@ -57,12 +64,14 @@ int ReadKey() {
     }
     const int code = queue[head];
     head = (head + 1) % kQueueSize;
+    ShareQueue();
     return code;
 }
 
 void FlushKeys() {
     detail::TestBreak();
     head = tail;
+    ShareQueue();
 }
 
 void PushKey(int code) {
@@ -70,6 +79,7 @@ void PushKey(int code) {
     if (next == head) return;  // full: the key is lost, as on the PC
     queue[tail] = code & 0xFF;
     tail = next;
+    ShareQueue();
 }
 
 void PushExtendedKey(int scanCode) {

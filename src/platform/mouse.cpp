@@ -10,8 +10,6 @@
 
 namespace platform {
 
-int detail::mouseButtonsDown = 0;
-
 namespace {
 
 constexpr int kButtonCount = 3;
@@ -33,7 +31,15 @@ struct MouseDriver {
 
 MouseDriver mouse;
 
-void ShareButtons() { detail::mouseButtonsDown = mouse.attached ? mouse.buttons : 0; }
+// Keeps the driver's bit of detail::inputWaiting after every change of the
+// buttons or of the attachment.
+void ShareButtons() {
+    if (mouse.attached && mouse.buttons != 0) {
+        detail::inputWaiting |= detail::kButtonHeld;
+    } else {
+        detail::inputWaiting &= ~detail::kButtonHeld;
+    }
+}
 
 void Clamp() {
     mouse.x = std::clamp(mouse.x, mouse.minX, mouse.maxX);

@@ -56,13 +56,15 @@ void Redraw(SkyViewLoop& loop) {
 // leaving ends it at once.
 void PlotStars(SkyViewLoop& loop) {
     if (loop.catalogues.stars == nullptr) return;
+    platform::LoopPolls polls = platform::TakePolls();
     for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
         if (star->displayClass == kStarHidden) continue;
-        PollAndAct(loop);
-        if (loop.leave) return;
+        PollAndAct(loop, polls);
+        if (loop.leave) break;
         PlotSkyStar(loop, *star);
-        if (loop.redrawPending) return;
+        if (loop.redrawPending) break;
     }
+    platform::GivePolls(polls);
 }
 
 void EnterPickMode(SkyViewLoop& loop) {

@@ -66,6 +66,14 @@ inline void PollAndAct(SkyViewLoop& loop) {
     if (!platform::InputPending()) return;
     if (const int code = PollInputCode(loop); code != 0) ActOnInput(loop, code);
 }
+// The same inside the star pass, counting in the pass's own copy of the
+// poll countdown (nothing between two stars polls by itself).
+inline void PollAndAct(SkyViewLoop& loop, platform::LoopPolls& polls) {
+    if (!platform::InputPending(polls)) return;
+    platform::GivePolls(polls);
+    if (const int code = PollInputCode(loop); code != 0) ActOnInput(loop, code);
+    polls = platform::TakePolls();
+}
 
 // Per-object steps: erase the previous symbol, draw the new one.
 void PlotSkyBodies(SkyViewLoop& loop);
