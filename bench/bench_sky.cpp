@@ -124,6 +124,7 @@ Observer BenchObserver() {
 int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, const Observer& observer,
               const SkyInstant& when) {
     const ViewGeometry g = CurrentViewGeometry();
+    const SkyMapProjection map = MakeSkyMapProjection(g, edges);
     const HorizontalFrame frame =
         MakeHorizontalFrame(observer, when.day, when.utHours);
     int shown = 0;
@@ -131,7 +132,7 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, const
         int x = 0, y = 0;
         bool on = kind == kHorizonView ? ProjectHorizon(g, alt, az, 180.0, x, y)
                   : kind == kZenithView ? ProjectZenith(g, alt, az, 45.0, x, y)
-                                        : ProjectSkyMap(g, ra, dec, edges, x, y);
+                                        : ProjectSkyMap(map, ra, dec, x, y);
         benchmark::DoNotOptimize(x);
         benchmark::DoNotOptimize(y);
         shown += on;

@@ -54,6 +54,9 @@ ColourClass CurrentColourClass();
 void PlotPixel(int x, int y, int colour);
 // PlotPixel in the exclusive-or plot mode, whether or not that mode is on.
 void XorPlotPixel(int x, int y, int colour);
+// Whether XorPlotPixel(x, y, colour) would blank the pixel and a second one
+// would bring back what it shows now (platform::PixelHoldsXorPlot).
+bool XorPlotPixelShown(int x, int y, int colour);
 void SetXorPlot();
 void ClearXorPlot();
 

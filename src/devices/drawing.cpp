@@ -38,6 +38,10 @@ void XorPlotPixel(int x, int y, int colour) {
     platform::XorPixel(x, y, FoldColour(modeColourClass, colour), egaMono);
 }
 
+bool XorPlotPixelShown(int x, int y, int colour) {
+    return platform::PixelHoldsXorPlot(x, y, FoldColour(modeColourClass, colour), egaMono);
+}
+
 void SetXorPlot() { xorPlot = true; }
 void ClearXorPlot() { xorPlot = false; }
 

@@ -108,6 +108,10 @@ int GetPixel(int x, int y);  // 0 outside the clip area
 // PutPixel(x, y, colour ^ under) with under the pixel there (GetPixel), read
 // as 15 when lit and monoUnder: the exclusive-or plot in one call.
 void XorPixel(int x, int y, int colour, bool monoUnder);
+// Whether XorPixel(x, y, colour, monoUnder) would blank the pixel and a second
+// such call would then bring back what it shows now; true outside the clip
+// area, where neither call changes anything.
+bool PixelHoldsXorPlot(int x, int y, int colour, bool monoUnder);
 void Line(int x1, int y1, int x2, int y2);   // current colour, end points included
 void Rectangle(int left, int top, int right, int bottom);
 void Bar(int left, int top, int right, int bottom);  // filled with the fill colour, no outline

@@ -129,6 +129,17 @@ int GetPixel(int x, int y) {
     return state.frame[static_cast<std::size_t>(ay) * state.width + static_cast<std::size_t>(ax)];
 }
 
+bool PixelHoldsXorPlot(int x, int y, int colour, bool monoUnder) {
+    CheckBreak();
+    const long long ax = static_cast<long long>(x) + state.viewport.left;
+    const long long ay = static_cast<long long>(y) + state.viewport.top;
+    const Rect& r = state.clipRect;
+    if (ax < r.left || ax > r.right || ay < r.top || ay > r.bottom) return true;
+    const int shown = state.frame[static_cast<std::size_t>(ay) * state.width + static_cast<std::size_t>(ax)];
+    const int under = monoUnder && shown != 0 ? 15 : shown;
+    return ((colour ^ under) & state.maxColour) == 0 && (colour & state.maxColour) == shown;
+}
+
 void XorPixel(int x, int y, int colour, bool monoUnder) {
     CheckBreak();
     const long long ax = static_cast<long long>(x) + state.viewport.left;

@@ -200,14 +200,20 @@ void DrawSkyMapFrame(int firstCall, int updateMode, int updateRate, double leftR
 }
 
 void DrawTimeLine(int month, int day, int year, double hours, int kind, DstRule rule) {
-    if (timeLine.text[0] != '\0' && timeLineKind != 1) {
+    KeptText line;
+    FormatDateTimeLine(month, day, year, hours, rule, line.text, sizeof line.text);
+    const int maxX = screenInfo.maxX;
+    const int x = kind == 1 ? maxX * 5 / 16 : kind == 3 ? maxX * 11 / 16 : maxX / 2;
+    // The same line in the same place needs no erasing: drawing it sets
+    // every pixel the erasing would have cleared.
+    const bool same = x == timeLineX && std::strcmp(line.text, timeLine.text) == 0;
+    if (timeLine.text[0] != '\0' && timeLineKind != 1 && !same) {
         DrawText(
             timeLineX, 0, timeLine.text,
             {.horizontal = kCentre, .vertical = kTop, .font = kBitmap, .divisor = 2, .colour = 0});
     }
-    FormatDateTimeLine(month, day, year, hours, rule, timeLine.text, sizeof timeLine.text);
-    const int maxX = screenInfo.maxX;
-    timeLineX = kind == 1 ? maxX * 5 / 16 : kind == 3 ? maxX * 11 / 16 : maxX / 2;
+    timeLine = line;
+    timeLineX = x;
     DrawText(timeLineX, 0, timeLine.text,
              {.horizontal = kCentre,
               .vertical = kTop,

@@ -60,24 +60,25 @@ bool ProjectZenith(const ViewGeometry& g, double alt, double az, double viewAngl
     return true;
 }
 
+SkyMapProjection MakeSkyMapProjection(const ViewGeometry& g, const MapEdges& edges) {
+    SkyMapProjection p;
+    p.leftRa = edges.leftRa;
+    p.rightRa = edges.rightRa;
+    p.spansZero = p.leftRa < p.rightRa;
+    if (p.spansZero) p.leftRa += 24.0;
+    p.raSpan = p.leftRa - p.rightRa;
+    p.topDec = edges.topDec;
+    p.bottomDec = edges.bottomDec;
+    p.decSpan = edges.topDec - edges.bottomDec;
+    p.margin = MapMargin(g);
+    p.width = g.maxX - 2 * p.margin;
+    p.height = g.maxY - 40;
+    return p;
+}
+
 bool ProjectSkyMap(const ViewGeometry& g, double ra, double dec, const MapEdges& edges,
                    int& x, int& y) {
-    double left = edges.leftRa;
-    const double right = edges.rightRa;
-    if (left < right) {  // the map spans 0 h
-        left += 24.0;
-        if (ra < right) ra += 24.0;
-    }
-    if (!(right < ra && ra < left && edges.bottomDec < dec && dec < edges.topDec)) {
-        OffDisplay(x, y);
-        return false;
-    }
-    // Both fractions lie in (0, 1) here, so the plain truncations are safe.
-    const int m = MapMargin(g);
-    x = static_cast<int>((left - ra) / (left - right) * (g.maxX - 2 * m)) + m;
-    y = static_cast<int>((edges.topDec - dec) / (edges.topDec - edges.bottomDec) *
-                         (g.maxY - 40)) + 10;
-    return true;
+    return ProjectSkyMap(MakeSkyMapProjection(g, edges), ra, dec, x, y);
 }
 
 void ProjectOrbitTop(const ViewGeometry& g, double longitude, double distance, int zoom,

@@ -46,6 +46,38 @@ bool ProjectZenith(const ViewGeometry& g, double alt, double az, double viewAngl
 bool ProjectSkyMap(const ViewGeometry& g, double ra, double dec, const MapEdges& edges,
                    int& x, int& y);
 
+// The terms of the Sky Map projection that depend only on the screen and the
+// edges, worked out once for the many objects of a frame. The projection
+// through them gives the very same points as the one above.
+struct SkyMapProjection {
+    double leftRa = 0.0;     // hours; 24 h more than the edge when the map spans 0 h
+    double rightRa = 0.0;    // hours
+    double raSpan = 1.0;     // leftRa - rightRa
+    bool spansZero = false;  // the map spans 0 h
+    double topDec = 0.0, bottomDec = 0.0;  // degrees
+    double decSpan = 1.0;    // topDec - bottomDec
+    int margin = 0;          // MapMargin
+    double width = 0.0;      // maxX - 2 * margin (pixels)
+    double height = 0.0;     // maxY - 40 (pixels)
+};
+
+SkyMapProjection MakeSkyMapProjection(const ViewGeometry& g, const MapEdges& edges);
+
+//   given:    ra (hours), dec (degrees)
+//   returned: as ProjectSkyMap
+inline bool ProjectSkyMap(const SkyMapProjection& p, double ra, double dec, int& x, int& y) {
+    if (p.spansZero && ra < p.rightRa) ra += 24.0;
+    if (!(p.rightRa < ra && ra < p.leftRa && p.bottomDec < dec && dec < p.topDec)) {
+        x = -1;
+        y = -1;
+        return false;
+    }
+    // Both fractions lie in (0, 1) here, so the plain truncations are safe.
+    x = static_cast<int>((p.leftRa - ra) / p.raSpan * p.width) + p.margin;
+    y = static_cast<int>((p.topDec - dec) / p.decSpan * p.height) + 10;
+    return true;
+}
+
 // Orbit top view: the ecliptic seen from its north side, the Sun in the
 // centre, maxY / zoom pixels per AU. No visibility test.
 //   given:    longitude (degrees, heliocentric ecliptic), distance (AU),

@@ -33,31 +33,31 @@ void Project(const SkyViewLoop& loop, double ra, double dec, double alt, double 
 
 bool NeedsHorizontal(const SkyViewLoop& loop) { return loop.kind != kSkyMapView; }
 
+// A star on the Sky Map, through the pass's prepared projection.
+void PlotMapStar(SkyViewLoop& loop, StarRecord& star) {
+    double ra = star.rightAscension, dec = star.declination;
+    PlaceOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer, ra, dec);
+    int x = 0, y = 0;
+    const bool shown = ProjectSkyMap(loop.mapProjection, ra, dec, x, y);
+    const int trails = loop.trails, enlarged = loop.view->enlarged;
+    if (star.screenX != -1) {
+        // A star that stays put is mostly left as it is, not erased and drawn again.
+        if (shown && star.screenX == x && star.screenY == y &&
+            RedrawChangesNothing(x, y, star.displayClass, trails, enlarged)) {
+            return;
+        }
+        ReplotBody(star.screenX, star.screenY, star.displayClass, trails, 0, enlarged);
+    }
+    if (shown) DrawPlottedBody(star.displayClass, x, y, trails, 0, enlarged);
+    star.screenX = static_cast<std::int16_t>(x);
+    star.screenY = static_cast<std::int16_t>(y);
+}
+
 void Horizontal(const SkyViewLoop& loop, double ra, double dec, double& alt, double& az) {
     EquatorialToHorizontal(loop.horizontal, ra, dec, alt, az);
 }
 
-}  // namespace
-
-void PlotSkyBodies(SkyViewLoop& loop) {
-    for (int body = 0; body < kBodySlots; ++body) {
-        if (body == kEarth || loop.view->showBody[body] != 1) continue;
-        const BodyPlace place = PlaceOfBody(static_cast<BodyId>(body), loop.when, loop.observer);
-        // Only the Moon's symbol shows a phase; the Sun's is kept at 0.
-        const double phase = body == kSun ? 0.0 : place.phase;
-        const double ra = place.rightAscension, dec = place.declination;
-        double alt = 0.0, az = 0.0;
-        if (NeedsHorizontal(loop)) Horizontal(loop, ra, dec, alt, az);
-        if (loop.bodyX[body] != -1) {
-            ReplotBody(loop.bodyX[body], loop.bodyY[body], body, loop.trails,
-                       static_cast<int>(loop.bodyPhase[body]), loop.view->enlarged);
-        }
-        loop.bodyPhase[body] = phase;
-        Project(loop, ra, dec, alt, az, body, static_cast<int>(phase), loop.bodyX[body],
-                loop.bodyY[body]);
-    }
-}
-
+// A star on the Horizon or Zenith display.
 void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
     double ra = star.rightAscension, dec = star.declination;
     double alt = 0.0, az = 0.0;
@@ -72,10 +72,8 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
         star.screenX = -1;
         star.screenY = -1;
     };
-    if (!NeedsHorizontal(loop)) {
-        PlaceOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer, ra, dec);
-    } else if (HorizontalOfFixedObject(star.rightAscension, star.declination, loop.when,
-                                       loop.observer, alt, az, aboveOnly)) {
+    if (HorizontalOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer,
+                                alt, az, aboveOnly)) {
         // The precise model: straight to the horizon (ra, dec unused there).
         if (aboveOnly && alt < 0.0) {
             leaveBelow();
@@ -101,6 +99,46 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
     Project(loop, ra, dec, alt, az, star.displayClass, 0, x, y);
     star.screenX = static_cast<std::int16_t>(x);
     star.screenY = static_cast<std::int16_t>(y);
+}
+
+}  // namespace
+
+void PlotSkyBodies(SkyViewLoop& loop) {
+    for (int body = 0; body < kBodySlots; ++body) {
+        if (body == kEarth || loop.view->showBody[body] != 1) continue;
+        const BodyPlace place = PlaceOfBody(static_cast<BodyId>(body), loop.when, loop.observer);
+        // Only the Moon's symbol shows a phase; the Sun's is kept at 0.
+        const double phase = body == kSun ? 0.0 : place.phase;
+        const double ra = place.rightAscension, dec = place.declination;
+        double alt = 0.0, az = 0.0;
+        if (NeedsHorizontal(loop)) Horizontal(loop, ra, dec, alt, az);
+        if (loop.bodyX[body] != -1) {
+            ReplotBody(loop.bodyX[body], loop.bodyY[body], body, loop.trails,
+                       static_cast<int>(loop.bodyPhase[body]), loop.view->enlarged);
+        }
+        loop.bodyPhase[body] = phase;
+        Project(loop, ra, dec, alt, az, body, static_cast<int>(phase), loop.bodyX[body],
+                loop.bodyY[body]);
+    }
+}
+
+void PlotSkyStars(SkyViewLoop& loop) {
+    if (loop.catalogues.stars == nullptr) return;
+    const bool map = loop.kind == kSkyMapView;
+    if (map) loop.mapProjection = MakeSkyMapProjection(CurrentViewGeometry(), loop.edges);
+    platform::LoopPolls polls = platform::TakePolls();
+    for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
+        if (star->displayClass == kStarHidden) continue;
+        PollAndAct(loop, polls);
+        if (loop.leave) break;
+        if (map) {
+            PlotMapStar(loop, *star);
+        } else {
+            PlotSkyStar(loop, *star);
+        }
+        if (loop.redrawPending) break;
+    }
+    platform::GivePolls(polls);
 }
 
 void PlotSkyComets(SkyViewLoop& loop) {

@@ -52,21 +52,6 @@ void Redraw(SkyViewLoop& loop) {
     FlushKeys();
 }
 
-// The star pass: input before every displayed star; a redraw request or
-// leaving ends it at once.
-void PlotStars(SkyViewLoop& loop) {
-    if (loop.catalogues.stars == nullptr) return;
-    platform::LoopPolls polls = platform::TakePolls();
-    for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
-        if (star->displayClass == kStarHidden) continue;
-        PollAndAct(loop, polls);
-        if (loop.leave) break;
-        PlotSkyStar(loop, *star);
-        if (loop.redrawPending) break;
-    }
-    platform::GivePolls(polls);
-}
-
 void EnterPickMode(SkyViewLoop& loop) {
     loop.pickPending = 0;
     ShowStatusMessage(1, "Pick Mode Pending", 0);
@@ -94,7 +79,7 @@ bool RunFrame(SkyViewLoop& loop) {
                  TimeLineKind(loop, true), loop.observer.dst);
     loop.plottedTrails = loop.trails;
     PlotSkyBodies(loop);
-    PlotStars(loop);
+    PlotSkyStars(loop);
     if (loop.leave) return false;
     if (!loop.redrawPending && loop.view->showComets) PlotSkyComets(loop);
     PollAndAct(loop);

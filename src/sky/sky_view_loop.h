@@ -40,6 +40,8 @@ struct SkyViewLoop {
     double shownHours = 0.0;  // civil hours, or minus the local sidereal time
     // The observer's and the instant's terms of the horizontal transform.
     HorizontalFrame horizontal;
+    // The Sky Map's projection terms for the star pass.
+    SkyMapProjection mapProjection;
 };
 
 // The time line shows local sidereal time instead of civil time; kept for
@@ -77,7 +79,9 @@ inline void PollAndAct(SkyViewLoop& loop, platform::LoopPolls& polls) {
 
 // Per-object steps: erase the previous symbol, draw the new one.
 void PlotSkyBodies(SkyViewLoop& loop);
-void PlotSkyStar(SkyViewLoop& loop, StarRecord& star);
+// The star pass: input before every displayed star; a redraw request or
+// leaving ends it at once.
+void PlotSkyStars(SkyViewLoop& loop);
 void PlotSkyComets(SkyViewLoop& loop);
 // Forgets every stored position (bodies, stars, comets).
 void ForgetPlottedPositions(SkyViewLoop& loop);

@@ -121,6 +121,11 @@ void ReplotBody(int x, int y, int body, int trails, int phase, int enlarge) {
     if (trails == 0) ClearXorPlot();
 }
 
+bool RedrawChangesNothing(int x, int y, int body, int trails, int enlarge) {
+    return trails == 0 && body >= 11 && body <= 14 && SinglePixelSymbol(body, enlarge) &&
+           XorPlotPixelShown(x, y, BodyColourOf(body));
+}
+
 void DrawPlottedBody(int body, int& x, int& y, int trails, int phase, int enlarge) {
     if (trails == 0 && body >= 11 && body <= 14 && platform::GetPixel(x, y) != 0) {
         x = -1;

@@ -33,3 +33,8 @@ void DrawPlottedBody(int body, int& x, int& y, int trails, int phase, int enlarg
 // trails in exclusive-or mode (erasing the earlier drawing), with trails
 // normally (leaving it).
 void ReplotBody(int x, int y, int body, int trails, int phase, int enlarge);
+// Whether erasing a catalogue object's symbol at (x, y) (ReplotBody, phase 0)
+// and drawing it there again (DrawPlottedBody) would leave the screen and the
+// point as they are: a one-pixel symbol without trails, on a pixel that shows
+// it alone.
+bool RedrawChangesNothing(int x, int y, int body, int trails, int enlarge);

@@ -66,6 +66,9 @@ TEST_F(KeyboardTest, InputPendingSeesKeysButtonsAndWhatAPumpBringsIn) {
     EXPECT_TRUE(InputPending());
     EXPECT_EQ(ReadKey(), 'a');
     EXPECT_FALSE(InputPending());
+    PushExtendedKey(kScanUp);
+    FlushKeys();
+    EXPECT_FALSE(InputPending());
 
     MouseAttach(true);
     ASSERT_EQ(MouseReset(), 3);
@@ -85,6 +88,54 @@ TEST_F(KeyboardTest, InputPendingSeesKeysButtonsAndWhatAPumpBringsIn) {
     EXPECT_EQ(backend.pumps, pumpsBefore + 1);
     EXPECT_LE(more, 1000);
     EXPECT_EQ(ReadKey(), 'k');
+}
+
+TEST_F(KeyboardTest, ALoopsOwnPollCountPumpsAtTheSamePollsAsTheSharedOne) {
+    // Which polls pump, counted through the shared countdown and through a
+    // loop's own copy of it, from the same starting count.
+    auto pumpedPolls = [this](bool ownCount) {
+        std::vector<int> pumped;
+        int poll = 0;
+        backend.onPump = [&] { pumped.push_back(poll); };
+        LoopPolls polls = TakePolls();
+        for (poll = 0; poll < 1000; ++poll) {
+            EXPECT_FALSE(ownCount ? InputPending(polls) : InputPending());
+        }
+        if (ownCount) GivePolls(polls);
+        backend.onPump = nullptr;
+        return pumped;
+    };
+    // Start both runs at the same point of the countdown.
+    auto runToPump = [this] {
+        const int before = backend.pumps;
+        while (backend.pumps == before) InputPending();
+    };
+    runToPump();
+    const std::vector<int> shared = pumpedPolls(false);
+    runToPump();
+    const std::vector<int> own = pumpedPolls(true);
+    ASSERT_GE(shared.size(), 2u);
+    EXPECT_EQ(own, shared);
+
+    // The count given back goes on where the loop left it.
+    runToPump();
+    LoopPolls polls = TakePolls();
+    for (int i = 0; i < 10; ++i) InputPending(polls);
+    GivePolls(polls);
+    int more = 0;
+    const int before = backend.pumps;
+    while (backend.pumps == before) {
+        InputPending();
+        ++more;
+    }
+    EXPECT_EQ(more + 10, shared[1] - shared[0]);
+
+    // A key pushed between polls is seen by the next one, uncounted.
+    polls = TakePolls();
+    PushKey('p');
+    EXPECT_TRUE(InputPending(polls));
+    EXPECT_EQ(polls.countdown, TakePolls().countdown);
+    EXPECT_EQ(ReadKey(), 'p');
 }
 
 TEST_F(KeyboardTest, ReadKeyWaitsThroughBlockingPumpsUntilAKeyArrives) {

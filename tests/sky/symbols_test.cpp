@@ -122,6 +122,42 @@ TEST_F(SkyScreen, StarsAreNeverDrawnOnLitPixelsWithoutTrails) {
     EXPECT_EQ(platform::GetPixel(100, 100), 15 ^ 12);
 }
 
+TEST_F(SkyScreen, RedrawChangesNothingOnlyWhenEraseAndRedrawLeaveTheScreenAsItIs) {
+    // Every star class, enlargement and trails setting over pixels of every
+    // value, in a colour mode and the modes that fold or read colours as lit:
+    // whenever the shortcut says so, erasing and drawing again changes nothing.
+    for (ForcedMode mode : {ForcedMode::Vga, ForcedMode::EgaMono, ForcedMode::Cga}) {
+        CloseGraphics();
+        startOptions.forcedGraphicsMode = mode;
+        ASSERT_EQ(StartGraphics(), 0);
+        int kept = 0;
+        for (int body = 11; body <= 13; ++body) {
+            for (int enlarge : {0, 1}) {
+                for (int trails : {0, 1}) {
+                    for (int under = 0; under < 16; ++under) {
+                        platform::ClearDevice();
+                        platform::PutPixel(60, 50, under);
+                        const std::vector<std::uint8_t> before = Snapshot();
+                        const bool nothing = RedrawChangesNothing(60, 50, body, trails, enlarge);
+                        ReplotBody(60, 50, body, trails, 0, enlarge);
+                        int x = 60, y = 50;
+                        DrawPlottedBody(body, x, y, trails, 0, enlarge);
+                        if (!nothing) continue;
+                        ++kept;
+                        EXPECT_TRUE(Snapshot() == before && x == 60 && y == 50)
+                            << "mode " << static_cast<int>(mode) << " body " << body << " enlarge "
+                            << enlarge << " trails " << trails << " under " << under;
+                    }
+                }
+            }
+        }
+        // The common case, a one-pixel star alone on its pixel, takes the shortcut.
+        EXPECT_GE(kept, 3) << "mode " << static_cast<int>(mode);
+    }
+    // Outside the clip area neither the erasing nor the drawing shows.
+    EXPECT_TRUE(RedrawChangesNothing(-5, 50, 12, 0, 0));
+}
+
 TEST(BodyColours, TableAndOutOfRange) {
     const int expected[] = {15, 11, 13, 9, 12, 9, 10, 2, 3, 8, 14, 15, 7, 8, 0, 11, 12, 13};
     for (int b = 0; b < kBodyColourCount; ++b) EXPECT_EQ(BodyColourOf(b), expected[b]) << b;
