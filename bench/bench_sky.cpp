@@ -189,8 +189,7 @@ double SecondsPerPoll(SkyViewKind kind) {
     const double start = CpuSeconds();
     platform::LoopPolls polls = platform::TakePolls();
     for (int i = 0; i < kPolls; ++i) {
-        PollAndAct(loop, polls);
-        leaves += loop.leave;
+        if (PollAndAct(loop, polls)) leaves += loop.leave;
     }
     platform::GivePolls(polls);
     benchmark::DoNotOptimize(leaves);

@@ -51,8 +51,8 @@ inline void GivePolls(const LoopPolls& polls) { detail::pollCountdown = polls.co
 // InputPending counting the poll in the loop's copy.
 inline bool InputPending(LoopPolls& polls) {
     detail::TestBreak();
-    if (detail::inputWaiting != 0) return true;
-    if (--polls.countdown > 0) return false;
+    if (detail::inputWaiting != 0) [[unlikely]] return true;
+    if (--polls.countdown > 0) [[likely]] return false;
     const bool pending = detail::PumpForPending();
     polls.countdown = detail::pollCountdown;
     return pending;

@@ -127,16 +127,18 @@ void PlotSkyStars(SkyViewLoop& loop) {
     const bool map = loop.kind == kSkyMapView;
     if (map) loop.mapProjection = MakeSkyMapProjection(CurrentViewGeometry(), loop.edges);
     platform::LoopPolls polls = platform::TakePolls();
+    // The pass starts with neither flag set (a frame redraws first); only
+    // input read before a star can set them.
     for (StarRecord* star = loop.catalogues.stars->next; star != nullptr; star = star->next) {
         if (star->displayClass == kStarHidden) continue;
-        PollAndAct(loop, polls);
-        if (loop.leave) break;
+        const bool read = PollAndAct(loop, polls);
+        if (read && loop.leave) break;
         if (map) {
             PlotMapStar(loop, *star);
         } else {
             PlotSkyStar(loop, *star);
         }
-        if (loop.redrawPending) break;
+        if (read && loop.redrawPending) break;
     }
     platform::GivePolls(polls);
 }

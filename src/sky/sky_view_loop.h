@@ -69,12 +69,14 @@ inline void PollAndAct(SkyViewLoop& loop) {
     if (const int code = PollInputCode(loop); code != 0) ActOnInput(loop, code);
 }
 // The same inside the star pass, counting in the pass's own copy of the
-// poll countdown (nothing between two stars polls by itself).
-inline void PollAndAct(SkyViewLoop& loop, platform::LoopPolls& polls) {
-    if (!platform::InputPending(polls)) return;
+// poll countdown (nothing between two stars polls by itself); true when input
+// was read, the only way the loop's flags (leave, redraw) change in the pass.
+inline bool PollAndAct(SkyViewLoop& loop, platform::LoopPolls& polls) {
+    if (!platform::InputPending(polls)) return false;
     platform::GivePolls(polls);
     if (const int code = PollInputCode(loop); code != 0) ActOnInput(loop, code);
     polls = platform::TakePolls();
+    return true;
 }
 
 // Per-object steps: erase the previous symbol, draw the new one.
