@@ -155,7 +155,7 @@ int BareFrame(SkyViewKind kind, const Catalogue& c, const MapEdges& edges, const
         double alt = 0, az = 0;
         if (kind != kSkyMapView) {
             if (dec < kLatitude - 90.0 || dec > kLatitude + 90.0) continue;
-            EquatorialToHorizontal(frame, ra, dec, alt, az);
+            EquatorialToHorizontal(frame, ra, StarDeclinationTerms(*s), alt, az);
         }
         project(ra, dec, alt, az);
     }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+
+#include "astro/transforms.h"
 
 // The list runs in file order behind a sentinel node that carries no object.
 struct StarRecord {
@@ -16,4 +19,18 @@ struct StarRecord {
     std::int16_t screenX = -1;      // x of the last plot on the current display; -1 none
     std::int16_t screenY = -1;      // y of the last plot
     StarRecord* next = nullptr;     // next loaded object; null after the last
+    // The declination's terms of the horizontal transform, worked out at load
+    // (StarDeclinationTerms), and the declination they belong to.
+    DeclinationTerms declinationTerms;
+    float termsDeclination = std::numeric_limits<float>::quiet_NaN();
 };
+
+// The star's declination terms: those kept in the record, worked out anew
+// when the declination is no longer the one they belong to.
+inline const DeclinationTerms& StarDeclinationTerms(StarRecord& star) {
+    if (!(star.termsDeclination == star.declination)) [[unlikely]] {
+        star.declinationTerms = MakeDeclinationTerms(star.declination);
+        star.termsDeclination = star.declination;
+    }
+    return star.declinationTerms;
+}

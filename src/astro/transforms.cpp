@@ -41,13 +41,12 @@ namespace {
 // sine is negative yet in range: the arcsine would give a negative altitude
 // and raise nothing, and the azimuth's arccosine raises nothing it does not
 // repair quietly.
-bool HorizontalOf(const HorizontalFrame& frame, double ra, double dec, bool aboveOnly,
-                  double& altitude, double& azimuth)
+bool HorizontalOf(const HorizontalFrame& frame, double ra, const DeclinationTerms& dec,
+                  bool aboveOnly, double& altitude, double& azimuth)
 {
     const double h = HourAngleAtLst(frame.localSidereal, ra) * 15.0 * kDegToRad;
-    const double d = dec * kDegToRad;
-    const double sinD = std::sin(d);
-    const double sinAlt = std::cos(h) * std::cos(d) * frame.cosLatitude + sinD * frame.sinLatitude;
+    const double sinD = dec.sinDeclination;
+    const double sinAlt = std::cos(h) * dec.cosDeclination * frame.cosLatitude + sinD * frame.sinLatitude;
     if (aboveOnly && sinAlt >= -1.0 && sinAlt < 0.0) return false;
     const double alt = CheckedAsin(sinAlt);
     altitude = alt * kRadToDeg;
@@ -59,14 +58,32 @@ bool HorizontalOf(const HorizontalFrame& frame, double ra, double dec, bool abov
 
 }  // namespace
 
+DeclinationTerms MakeDeclinationTerms(double dec)
+{
+    const double d = dec * kDegToRad;
+    return DeclinationTerms{std::sin(d), std::cos(d)};
+}
+
 void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec, double& altitude,
                             double& azimuth)
 {
-    HorizontalOf(frame, ra, dec, false, altitude, azimuth);
+    HorizontalOf(frame, ra, MakeDeclinationTerms(dec), false, altitude, azimuth);
 }
 
 bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra, double dec,
                                  double& altitude, double& azimuth)
+{
+    return HorizontalOf(frame, ra, MakeDeclinationTerms(dec), true, altitude, azimuth);
+}
+
+void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, const DeclinationTerms& dec,
+                            double& altitude, double& azimuth)
+{
+    HorizontalOf(frame, ra, dec, false, altitude, azimuth);
+}
+
+bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra,
+                                 const DeclinationTerms& dec, double& altitude, double& azimuth)
 {
     return HorizontalOf(frame, ra, dec, true, altitude, azimuth);
 }

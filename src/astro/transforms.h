@@ -48,6 +48,24 @@ void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, double dec,
 bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra, double dec,
                                  double& altitude, double& azimuth);
 
+// The terms of the transform that depend only on the declination, worked out
+// once for an object that keeps its declination. The transforms through them
+// give the very same numbers as the ones above.
+struct DeclinationTerms {
+    double sinDeclination = 0.0;
+    double cosDeclination = 1.0;
+};
+
+//   given:    dec   declination (degrees)
+DeclinationTerms MakeDeclinationTerms(double dec);
+
+//   given:    ra (hours), the declination's terms
+//   returned: as EquatorialToHorizontal and EquatorialToHorizontalAbove
+void EquatorialToHorizontal(const HorizontalFrame& frame, double ra, const DeclinationTerms& dec,
+                            double& altitude, double& azimuth);
+bool EquatorialToHorizontalAbove(const HorizontalFrame& frame, double ra,
+                                 const DeclinationTerms& dec, double& altitude, double& azimuth);
+
 // Horizontal to equatorial coordinates for an observer and an instant.
 //   given:    altitude, azimuth   degrees (azimuth from north through east)
 //             observer            its latitude (strictly inside +-90) and longitude

@@ -37,6 +37,7 @@ bool AddRecord(StarListLoad& load, StarRecord*& last, int n, const unsigned char
     star->fileIndex = static_cast<std::int16_t>(n);
     star->rightAscension = FloatAt(record + kRaAt);
     star->declination = FloatAt(record + kDecAt);
+    StarDeclinationTerms(*star);
     star->magnitude = magnitude;
     star->screenX = -1;
     last->next = star;

@@ -83,13 +83,14 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
         // Never above the horizon at this latitude: no coordinate work at all.
         const double latitude = loop.observer.latitude;
         if (dec < latitude - 90.0 || dec > latitude + 90.0) return;
+        const DeclinationTerms& terms = StarDeclinationTerms(star);
         if (aboveOnly) {
-            if (!EquatorialToHorizontalAbove(loop.horizontal, ra, dec, alt, az)) {
+            if (!EquatorialToHorizontalAbove(loop.horizontal, ra, terms, alt, az)) {
                 leaveBelow();
                 return;
             }
         } else {
-            Horizontal(loop, ra, dec, alt, az);
+            EquatorialToHorizontal(loop.horizontal, ra, terms, alt, az);
         }
     }
     if (star.screenX != -1) {

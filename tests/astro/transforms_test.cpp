@@ -6,6 +6,7 @@
 #include "astro/angles.h"
 #include "astro/rise_set.h"
 #include "astro/sidereal.h"
+#include "astro/star_record.h"
 #include "astro/transforms.h"
 
 namespace {
@@ -166,6 +167,24 @@ TEST(EquatorialToHorizontalAbove, SameNumbersAboveAndFalseOnlyBelow)
     }
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
+}
+
+TEST(StarDeclinationTerms, FollowTheRecordsDeclinationAndGiveTheSameNumbers)
+{
+    // A record made without the loader, then moved: the terms kept in it
+    // always belong to its declination of the moment.
+    const HorizontalFrame frame = MakeHorizontalFrame(kObserver, 3654.75, 18.0);
+    StarRecord star;
+    star.rightAscension = 5.9f;
+    for (float dec : {7.4f, -61.3f, 89.9f, 7.4f}) {
+        star.declination = dec;
+        double alt = 0.0, az = 0.0, alt2 = 1.0, az2 = 1.0;
+        EquatorialToHorizontal(frame, star.rightAscension, star.declination, alt, az);
+        EquatorialToHorizontal(frame, star.rightAscension, StarDeclinationTerms(star), alt2, az2);
+        EXPECT_EQ(alt2, alt) << dec;
+        EXPECT_EQ(az2, az) << dec;
+        EXPECT_EQ(star.termsDeclination, dec);
+    }
 }
 
 TEST(RiseSetTimes, MarkersAndTwelveSiderealHours)
