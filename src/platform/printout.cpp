@@ -141,7 +141,11 @@ void PrinterRenderer::Column(std::uint8_t pins) {
 }
 
 void PrinterRenderer::Touch() {
-    if (strikes_.empty()) strikes_.assign(static_cast<std::size_t>(kPaperWidth) * kPaperHeight, 0);
+    if (strikes_.empty()) {
+        strikes_.assign(static_cast<std::size_t>(kPaperWidth) * kPaperHeight, 0);
+        struckRows_.assign(kPaperHeight, 0);
+        paintedRows_.assign(kPaperHeight, 0);
+    }
     used_ = true;
 }
 
@@ -163,6 +167,7 @@ void PrinterRenderer::Strike(std::uint8_t pins) {
                 if (row[x] < 255) ++row[x];
             }
         }
+        std::fill(struckRows_.begin() + top, struckRows_.begin() + y1, std::uint8_t{1});
         inked_ = true;
         inkTop_ = std::min(inkTop_, top);
         inkBottom_ = std::max(inkBottom_, y1);
@@ -200,18 +205,24 @@ void PrinterRenderer::PaintSheet() {
         page_.xrgb.reserve(kWidth * kPaperHeight);
         for (int y = 0; y < kPaperHeight; ++y) page_.xrgb.insert(page_.xrgb.end(), kWhiteRow.begin(), kWhiteRow.end());
     }
-    const std::size_t from = std::size_t(std::min(paintedTop_, inkTop_)) * kWidth;
-    const std::size_t to = std::size_t(std::max(paintedBottom_, inkBottom_)) * kWidth;
-    for (std::size_t p = from; p < to; ++p) page_.xrgb[p] = kShade[strikes_[p]];
+    const std::int64_t from = std::min(paintedTop_, inkTop_), to = std::max(paintedBottom_, inkBottom_);
+    for (std::int64_t y = from; y < to; ++y) {
+        if (struckRows_[std::size_t(y)] == 0 && paintedRows_[std::size_t(y)] == 0) continue;
+        const std::size_t row = std::size_t(y) * kWidth;
+        for (std::size_t p = row; p < row + kWidth; ++p) page_.xrgb[p] = kShade[strikes_[p]];
+        paintedRows_[std::size_t(y)] = struckRows_[std::size_t(y)];
+    }
     paintedTop_ = inkTop_;
     paintedBottom_ = inkBottom_;
 }
 
 // Only the struck rows hold counts.
 void PrinterRenderer::ClearStrikes() {
-    if (inkTop_ < inkBottom_)
+    if (inkTop_ < inkBottom_) {
         std::memset(strikes_.data() + std::size_t(inkTop_) * kPaperWidth, 0,
                     std::size_t(inkBottom_ - inkTop_) * kPaperWidth);
+        std::fill(struckRows_.begin() + inkTop_, struckRows_.begin() + inkBottom_, std::uint8_t{0});
+    }
     inkTop_ = kPaperHeight;
     inkBottom_ = 0;
 }
@@ -239,6 +250,8 @@ void PrinterRenderer::Reset() {
     ClearStrikes();
     PrinterRenderer fresh(std::move(sink_));
     fresh.strikes_.swap(strikes_);
+    fresh.struckRows_.swap(struckRows_);
+    fresh.paintedRows_.swap(paintedRows_);
     fresh.page_.xrgb.swap(page_.xrgb);
     fresh.paintedTop_ = paintedTop_;
     fresh.paintedBottom_ = paintedBottom_;

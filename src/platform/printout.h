@@ -80,6 +80,8 @@ private:
     int columnByte_ = 0;               // byte of the current column
     std::int64_t columnsLeft_ = 0;
     std::vector<std::uint8_t> strikes_;  // per pixel of the sheet in the printer
+    std::vector<std::uint8_t> struckRows_;   // per row: struck on the sheet in the printer
+    std::vector<std::uint8_t> paintedRows_;  // per row of page_: may not be white
     PrinterPage page_;
     bool used_ = false;                // fed or struck since the last sheet came out
     bool inked_ = false;
