@@ -22,9 +22,9 @@ void Check(bool condition) {
 // every pixel is a grey (no bits above the red byte, red = green = blue),
 // and, when `white`, the paper's white. A white row, the most common, is
 // told by one comparison a pixel.
-__attribute__((no_sanitize("coverage", "address", "undefined"))) bool SheetPixelsHold(const std::uint32_t* xrgb,
-                                                                                      int width, int height,
-                                                                                      bool white) {
+#define VELARA_UNCHECKED no_sanitize("coverage", "address", "undefined")
+__attribute__((VELARA_UNCHECKED, always_inline)) inline bool PixelsHold(const std::uint32_t* xrgb, int width,
+                                                                        int height, bool white) {
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row = xrgb + std::size_t(y) * std::size_t(width);
         std::uint32_t notWhite = 0;
@@ -36,6 +36,15 @@ __attribute__((no_sanitize("coverage", "address", "undefined"))) bool SheetPixel
         if (notGrey != 0) return false;
     }
     return true;
+}
+// The same with the wider vectors of AVX2, where the processor has them.
+__attribute__((VELARA_UNCHECKED, target("avx2"))) bool PixelsHoldAvx2(const std::uint32_t* xrgb, int width,
+                                                                      int height, bool white) {
+    return PixelsHold(xrgb, width, height, white);
+}
+__attribute__((VELARA_UNCHECKED)) bool SheetPixelsHold(const std::uint32_t* xrgb, int width, int height, bool white) {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 ? PixelsHoldAvx2(xrgb, width, height, white) : PixelsHold(xrgb, width, height, white);
 }
 
 // What the sheets of the current run are checked against.
