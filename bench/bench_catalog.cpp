@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "catalog/comet_file.h"
-#include "catalog/find_object.h"
+#include "catalog/name_pattern.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"

@@ -204,7 +204,7 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     platform::InstallBackend(&backend);
     platform::MouseAttach(true);
     platform::MouseReset();
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     const MapEdges start{8.25, 1.75, 48.75, -48.75};  // the default Sky Map
     // Frames and bare passes alternate, so that both see the same machine load.
     double frameSeconds = 0.0;
@@ -225,7 +225,7 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     }
     const double poll = SecondsPerPoll(kind);
     platform::InstallBackend(nullptr);
-    programState.mousePresent = 0;
+    SetMousePresent(false);
     frameSeconds /= runs > 0 ? runs : 1;
     const double bare = bareSeconds / (runs > 0 ? runs : 1);
     state.counters["fps"] = frameSeconds > 0 ? 1.0 / frameSeconds : 0.0;

@@ -29,11 +29,11 @@ double SolveParabolic(double w);
 // Geocentric position of a comet.
 //   given:    day          DayNumber
 //             comet        elements
-//   returned: longitude    geocentric ecliptic longitude lambda (degrees)
-//             latitude     geocentric ecliptic latitude beta (degrees)
+//   returned: lambda       geocentric ecliptic longitude (degrees)
+//             beta         geocentric ecliptic latitude (degrees)
 //             phaseAngle   q (degrees, 0..360)
-void CometGeocentric(DayNumber day, const CometRecord& comet, double& longitude,
-                     double& latitude, double& phaseAngle);
+void CometGeocentric(DayNumber day, const CometRecord& comet, double& lambda, double& beta,
+                     double& phaseAngle);
 
 // Distances in the plane of the ecliptic (the comet's height is not used).
 //   given:    comet       elements

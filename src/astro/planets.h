@@ -41,12 +41,12 @@ void PlanetHeliocentric(DayNumber day, BodyId planet, double& longitude, double&
 // Geocentric position of a planet.
 //   given:    day          DayNumber
 //             planet       BodyId 1, 2 or 4..9
-//   returned: longitude    geocentric ecliptic longitude lambda (degrees, not reduced)
-//             latitude     geocentric ecliptic latitude beta (degrees)
+//   returned: lambda       geocentric ecliptic longitude (degrees, not reduced)
+//             beta         geocentric ecliptic latitude (degrees)
 //             phaseAngle   q (degrees, 0..360); illuminated fraction (1 + cos q) / 2
 //             height       height above the ecliptic z (AU, signed)
 //   notes:    the Earth's position comes from a one-entry cache by day number.
-void PlanetGeocentric(DayNumber day, BodyId planet, double& longitude, double& latitude,
+void PlanetGeocentric(DayNumber day, BodyId planet, double& lambda, double& beta,
                       double& phaseAngle, double& height);
 
 // Distances in the plane of the ecliptic (inclinations ignored).

@@ -7,14 +7,14 @@
 
 // The Sun.
 //   given:    day         DayNumber
-//   returned: longitude   ecliptic longitude (degrees, not reduced)
-//             latitude    ecliptic latitude (degrees), always 0
-void SunPosition(DayNumber day, double& longitude, double& latitude);
+//   returned: lambda   ecliptic longitude (degrees, not reduced)
+//             beta     ecliptic latitude (degrees), always 0
+void SunPosition(DayNumber day, double& lambda, double& beta);
 
 // The Moon.
 //   given:    day            DayNumber
-//   returned: longitude      ecliptic longitude (degrees, not reduced)
-//             latitude       ecliptic latitude (degrees)
+//   returned: lambda         ecliptic longitude (degrees, not reduced)
+//             beta           ecliptic latitude (degrees)
 //             sunMinusMoon   Sun's minus Moon's longitude (degrees, 0..360):
 //                            0 new Moon, 90 last quarter, 180 full, 270 first quarter
-void MoonPosition(DayNumber day, double& longitude, double& latitude, double& sunMinusMoon);
+void MoonPosition(DayNumber day, double& lambda, double& beta, double& sunMinusMoon);

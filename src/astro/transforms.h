@@ -6,11 +6,11 @@
 #include "time/context.h"
 
 // Ecliptic to equatorial coordinates.
-//   given:    longitude   ecliptic longitude lambda (degrees, any turn)
-//             latitude    ecliptic latitude beta (degrees)
+//   given:    lambda      ecliptic longitude (degrees, any turn)
+//             beta        ecliptic latitude (degrees)
 //   returned: ra          right ascension (hours), [0, 24)
 //             dec         declination (degrees)
-void EclipticToEquatorial(double longitude, double latitude, double& ra, double& dec);
+void EclipticToEquatorial(double lambda, double beta, double& ra, double& dec);
 
 // Equatorial to horizontal coordinates for an observer and an instant.
 //   given:    ra          right ascension (hours)

@@ -130,6 +130,10 @@ constexpr int kLeftButton = 1, kRightButton = 2, kCentreButton = 4;
 // Driver reset with the absence check: the number of buttons, or -1 when no
 // mouse answers.
 int DetectMouse();
+// Whether the program found a mouse at start-up (set once by the caller of
+// DetectMouse); the displays use the mouse only when it is.
+bool MousePresent();
+void SetMousePresent(bool present);
 int ResetMouse();
 void ShowMouseCursor();
 void HideMouseCursor();

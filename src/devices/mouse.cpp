@@ -1,10 +1,9 @@
 // The mouse driver calls of the program, and the button and key waits built
-// on them. Callers test programState.mousePresent before using the mouse.
+// on them. Callers test MousePresent() before using the mouse.
 #include "devices/devices.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 
-#include "frame/records.h"
 
 namespace {
 
@@ -59,8 +58,16 @@ int MouseButtonWasDown(int button) {
     return 1;
 }
 
+namespace {
+bool mousePresent = false;
+}  // namespace
+
+bool MousePresent() { return mousePresent; }
+
+void SetMousePresent(bool present) { mousePresent = present; }
+
 int WaitKeyOrMouse() {
-    if (programState.mousePresent) {
+    if (MousePresent()) {
         while (!platform::KeyWaiting()) {
             int buttons = MouseButtons();
             if (buttons != 0) return buttons;

@@ -38,6 +38,8 @@ ViewSettings ViewSettingsOf(const MenuParameters& settings) {
     view.enlarged = settings.enlargedStars;
     std::copy(std::begin(settings.showBody), std::end(settings.showBody), view.showBody);
     view.showComets = settings.displayComets;
+    view.showStars = settings.displayStars;
+    view.magnitudeCutoff = settings.magnitudeCutoff3;
     return view;
 }
 

@@ -35,9 +35,9 @@ void StartUp(int argc, char** argv, char** envp) {
     ParseOptions(argc, argv);
 
     if (DetectMouse() == -1) {
-        programState.mousePresent = 0;
+        SetMousePresent(false);
     } else {
-        programState.mousePresent = 1;
+        SetMousePresent(true);
         ResetMouse();
     }
 

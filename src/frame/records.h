@@ -68,7 +68,6 @@ struct ProgramState {
     std::string cometFilePath;
     std::string menuSavePath;
     bool makeFolders = false;  // the settings file's folder is made at the first save
-    int mousePresent = 0;
     StarRecord* starList = nullptr;  // sentinel head of the star list
     int starCount = 0;
     int breakCount = 0;

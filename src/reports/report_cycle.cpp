@@ -1,7 +1,6 @@
 #include "reports/report_cycle.h"
 
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -56,7 +55,7 @@ void RunReportCycle(SimClock clock, const Observer& observer, const char* lineBr
             if (platform::KeyWaiting()) {
                 platform::ReadKey();  // stops auto update; not taken as a command
                 autoUpdate = false;
-            } else if (programState.mousePresent && MouseButtons() != 0) {
+            } else if (MousePresent() && MouseButtons() != 0) {
                 autoUpdate = false;
             } else {
                 platform::ConsoleWrite(lineBreaks);

@@ -8,7 +8,6 @@
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "devices/popup.h"
-#include "frame/records.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"
 #include "astro/body_names.h"
@@ -181,7 +180,7 @@ bool ShowInfoPanel(const PickedObject& picked) {
     }
     SelectPopupViewport();
     ClosePopup();
-    if (programState.mousePresent) {
+    if (MousePresent()) {
         int mx = 0, my = 0;
         ReadMouseMotion(mx, my);
     }

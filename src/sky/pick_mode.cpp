@@ -7,7 +7,6 @@
 #include "astro/comet_record.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "platform/keyboard.h"
 #include "sky/constellation_figures.h"
 #include "sky/frames.h"
@@ -236,7 +235,7 @@ PickedKind ChoosePicked(double starMeasure, double bodyMeasure, double cometMeas
 
 int ReadPickInput(int& dx, int& dy) {
     dx = dy = kKeyStep;
-    if (programState.mousePresent) {
+    if (MousePresent()) {
         int mx = 0, my = 0;
         ReadMouseMotion(mx, my);
         while (!platform::KeyWaiting()) {
@@ -267,7 +266,7 @@ void RunPickMode(SkyViewKind kind, const PickContext& context) {
     m.enlarge = context.view.enlarged;
     m.zoom = context.zoom;
 
-    if (programState.mousePresent) {
+    if (MousePresent()) {
         int dx = 0, dy = 0;
         ReadMouseMotion(dx, dy);
         // The arrow begins under the host's pointer.

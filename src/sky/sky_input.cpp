@@ -1,6 +1,5 @@
 // Keys and mouse buttons of the sky displays, polled between stars.
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "sky/frames.h"
@@ -55,7 +54,7 @@ void FindObject(SkyViewLoop& loop) {
 int PollInputCode(const SkyViewLoop& loop) {
     int code = 0;
     // MouseButtons waits for the release; asked only when a button is down.
-    if (programState.mousePresent && platform::MouseButtonBits() != 0) {
+    if (MousePresent() && platform::MouseButtonBits() != 0) {
         code = MouseButtons();
         if (code == 5 || code == 6) code *= loop.panAxis;
     }

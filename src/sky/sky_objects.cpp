@@ -7,7 +7,6 @@
 #include "astro/transforms.h"
 #include "astro/comet_record.h"
 #include "catalog/starfile.h"
-#include "frame/records.h"
 #include "sky/projections.h"
 #include "sky/sky_view_loop.h"
 #include "sky/symbols.h"

@@ -7,7 +7,6 @@
 #include "astro/body_place.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "platform/system.h"
 #include "sky/frames.h"
 #include "sky/pick_mode.h"

@@ -1,9 +1,8 @@
 // The animated sky displays: Horizon, Zenith and Sky Map.
 #pragma once
 
-#include "catalog/find_object.h"
+#include "sky/find_object.h"
 #include "devices/printer_dump.h"
-#include "frame/records.h"
 #include "sky/frames.h"
 #include "time/context.h"
 

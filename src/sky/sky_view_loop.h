@@ -3,7 +3,6 @@
 #pragma once
 
 #include "astro/transforms.h"
-#include "frame/records.h"
 #include "platform/keyboard.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"

@@ -358,7 +358,7 @@ int RunSnap(const SnapRequest& request) {
         platform::RenderPicture(pixels, width, height, true);
     });
     platform::MouseAttach(false);
-    programState.mousePresent = 0;
+    SetMousePresent(false);
 
     if (!report) {
         if (const int status = StartDisplays(request.view); status != kSnapOk) return status;

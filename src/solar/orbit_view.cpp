@@ -11,7 +11,6 @@
 #include "astro/planets.h"
 #include "astro/comet_record.h"
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/system.h"
@@ -76,7 +75,7 @@ void PrintView() {
 // replaced by a waiting key.
 int PollOrbitInput() {
     int code = 0;
-    if (programState.mousePresent && platform::MouseButtonBits() != 0) code = MouseButtons();
+    if (MousePresent() && platform::MouseButtonBits() != 0) code = MouseButtons();
     if (platform::KeyWaiting()) code = platform::ReadKey();
     return code;
 }

@@ -40,7 +40,7 @@ int KeyOfClick(int x, int y) {
 // together or the centre button give Enter, and a left click the choice under
 // it. A key typed meanwhile wins over the mouse.
 int WaitMenuKey() {
-    if (!programState.mousePresent) return platform::ReadKey();
+    if (!MousePresent()) return platform::ReadKey();
     while (!KeyWaiting()) {
         int buttons = MouseButtons();
         int key;
@@ -149,14 +149,14 @@ int SelectedSetupItem() { return selectedSetupItem; }
 MenuChoice RunMainMenu() {
     selectedSetupItem = kNoItem;
     DrawMenuScreen();
-    if (programState.mousePresent) {
+    if (MousePresent()) {
         SetMouseRangeX(kMouseLeft, kMouseRight);
         SetMouseRangeY(kMouseTop, kMouseBottom);
     }
     for (;;) {
-        if (programState.mousePresent) ShowMouseCursor();
+        if (MousePresent()) ShowMouseCursor();
         int key = WaitMenuKey();
-        if (programState.mousePresent) HideMouseCursor();
+        if (MousePresent()) HideMouseCursor();
 
         switch (key) {
         case '0': case '1': case '2': case '3': case '4':

@@ -41,7 +41,7 @@ void ShowProgramInfo()
     WriteAt(2, 4, "Graphics Resolution   :%s", screenInfo.modeName);
     WriteAt(2, 5, "Graphics Colors       :%d ", screenInfo.colourCount);
     WriteAt(2, 6, "Math Coprocessor      :%s", CoprocessorName(platform::CoprocessorKind()));
-    WriteAt(2, 7, "Mouse                 :%s", programState.mousePresent == 1 ? "Active" : "NONE");
+    WriteAt(2, 7, "Mouse                 :%s", MousePresent() ? "Active" : "NONE");
     WriteAt(2, 8, "Daylight Savings Time :%s", DstRuleName(startOptions));
     WriteAt(2, 9, "Extended Memory       :%s", MemoryStatus(startOptions.useExtendedMemory));
     WriteAt(2, 10, "Expanded Memory       :%s", MemoryStatus(startOptions.useExpandedMemory));

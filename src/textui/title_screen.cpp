@@ -117,7 +117,7 @@ void DrawStatusLines() {
     char text[64];
     std::snprintf(text, sizeof text, "%s - %d colors", screenInfo.modeName, int(screenInfo.colourCount));
     DrawStatusLine(maxY - 45, text);
-    DrawStatusLine(maxY - 60, programState.mousePresent ? "Mouse Installed" : "Mouse NOT Installed");
+    DrawStatusLine(maxY - 60, MousePresent() ? "Mouse Installed" : "Mouse NOT Installed");
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ struct ViewSettings {
     int enlarged = 0;               // 1: stars drawn one size larger
     int showBody[kBodySlots] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // 1: body drawn
     int showComets = 1;             // 1: comets drawn and searched
+    int showStars = 1;              // 1: catalogue objects drawn
+    double magnitudeCutoff = 4.2;   // catalogue objects fainter than this are not drawn
 };
 
 // The loaded catalogues.

@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         platform::MouseSetButtons(0);
-        programState.mousePresent = 0;
+        SetMousePresent(false);
     }
     // The first state is held from the start; the rest follow at the pumps.
     void Hold(std::vector<int> sequence) {
@@ -67,7 +67,7 @@ TEST_F(MouseTest, ButtonWasDownWaitsForItsRelease) {
 }
 
 TEST_F(MouseTest, WaitKeyOrMouseGivesButtonsOnlyWithAMousePresent) {
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     Hold({0, 0, 2, 0});
     EXPECT_EQ(WaitKeyOrMouse(), 2);
 
@@ -78,7 +78,7 @@ TEST_F(MouseTest, WaitKeyOrMouseGivesButtonsOnlyWithAMousePresent) {
     platform::MouseSetButtons(0);
 
     // Without a mouse only keys count, extended keys as 0 then the scan code.
-    programState.mousePresent = 0;
+    SetMousePresent(false);
     Hold({3, 0});
     platform::PushExtendedKey(platform::kScanUp);
     EXPECT_EQ(WaitKeyOrMouse(), 0);

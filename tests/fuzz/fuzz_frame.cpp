@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     backend = new SnapBackend(platform::WallClock{m.utYear, m.utMonth, m.utDay, m.utHour, 0, 0},
                               1 + (data[1] & 1), [] {});
     platform::MouseAttach(false);
-    programState.mousePresent = 0;
+    SetMousePresent(false);
 
     Check(RegisterGraphicsDrivers() == 0);
     StartGraphics();

@@ -116,11 +116,11 @@ protected:
         platform::FlushKeys();
         platform::MouseAttach(true);
         platform::MouseReset();
-        programState.mousePresent = 1;
+        SetMousePresent(true);
     }
     void TearDown() override {
         platform::MouseSetButtons(0);
-        programState.mousePresent = 0;
+        SetMousePresent(false);
         platform::InstallBackend(nullptr);
     }
 
@@ -159,7 +159,7 @@ TEST_F(HelpPagesTest, OtherKeysAndButtonsTurnThePageAndTheLastOneLeaves) {
 }
 
 TEST_F(HelpPagesTest, ButtonsDoNothingWithoutAMouse) {
-    programState.mousePresent = 0;
+    SetMousePresent(false);
     EXPECT_EQ(Show({Mouse(kLeftButton + kRightButton), Mouse(kLeftButton), ' ', 27}),
               FirstPages(2));
 }

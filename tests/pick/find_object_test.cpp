@@ -1,6 +1,6 @@
 // Find object by name: the pattern rule, the dialogs' input, the view
 // adjustments, and whole searches over bodies and a small star file.
-#include "catalog/find_object.h"
+#include "sky/find_object.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +43,8 @@ int Find(int kind, DayNumber day, double hours, MapEdges& edges, double& viewAzi
     std::copy(std::begin(menuParameters.showBody), std::end(menuParameters.showBody),
               view.showBody);
     view.showComets = menuParameters.displayComets;
+    view.showStars = menuParameters.displayStars;
+    view.magnitudeCutoff = menuParameters.magnitudeCutoff3;
     const int found =
         FindObjectByName(kind, Catalogues{programState.starList, cometList}, observer,
                          MakeSkyInstant(day, hours, observer, EphemerisModel::Classic), edges,

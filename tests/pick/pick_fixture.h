@@ -92,7 +92,7 @@ protected:
         ASSERT_EQ(StartGraphics(), 0);
         ASSERT_EQ(InitPointer(), 0);
         ClearXorPlot();
-        programState.mousePresent = 0;
+        SetMousePresent(false);
         savedStars = programState.starList;
         savedComets = cometList;
         programState.starList = &sentinel;

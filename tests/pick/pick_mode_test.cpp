@@ -1,6 +1,7 @@
 // Pick mode: the choice among star, body and comet, the information panel's
 // place and lines for stars, the Sun and the Earth, pointer moves, the
 // constellation toggle, and selections that find nothing.
+#include "devices/devices.h"
 #include "sky/pick_mode.h"
 
 #include <gtest/gtest.h>
@@ -298,7 +299,7 @@ TEST_F(PickMode, OutlineTwiceDrawsAndErasesAndLeavingErasesThem) {
 TEST_F(PickMode, MouseMotionButtonsAndKeysAsInputCodes) {
     platform::MouseAttach(true);
     platform::MouseReset();
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     int polls = 0;
     std::vector<std::function<void()>> events = {
         [] { platform::MouseMoveBy(5, 3); },
@@ -322,7 +323,7 @@ TEST_F(PickMode, MouseMotionButtonsAndKeysAsInputCodes) {
     EXPECT_EQ(dx, 8);
     EXPECT_EQ(dy, 8);
     backend.onPoll = nullptr;
-    programState.mousePresent = 0;
+    SetMousePresent(false);
     platform::MouseAttach(false);
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "devices/devices.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 
@@ -36,7 +37,7 @@ void ReportTest::SetUp()
     savedOptions_ = startOptions;
     savedState_ = programState;
     startOptions = StartOptions{};
-    programState.mousePresent = 0;
+    SetMousePresent(false);
     platform::InstallBackend(&backend);
     platform::SetTextMode();
     platform::FlushKeys();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/devices.h"
 #include "frame/records.h"
 #include "input_feed.h"
 #include "platform/console.h"
@@ -43,9 +44,9 @@ protected:
         platform::FlushKeys();
         platform::MouseAttach(true);
         platform::MouseReset();
-        programState.mousePresent = 1;
+        SetMousePresent(true);
     }
-    void TearDown() override { programState.mousePresent = 0; }
+    void TearDown() override { SetMousePresent(false); }
 
     void Run(const Case& c)
     {

@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         startOptions = StartOptions{};
-        programState.mousePresent = 1;
+        SetMousePresent(true);
         platform::MouseAttach(true);
         platform::MouseReset();
         std::strcpy(screenInfo.modeName, "640 x 480 VGA");
@@ -38,7 +38,7 @@ protected:
         platform::SetTextMode();
         platform::FlushKeys();
     }
-    void TearDown() override { programState.mousePresent = 0; }
+    void TearDown() override { SetMousePresent(false); }
 
     // Shows the window on the inputs, which must all be read before it
     // closes, and keeps the screen as it was before the window closed.
@@ -92,7 +92,7 @@ TEST_F(ProgramInfo, LinesFollowTheOptionsAndTheCatalogues)
         {"no option", [] {}, 8, "Daylight Savings Time :U.S.A."},
         {"option Xx", [] { startOptions.useExtendedMemory = -1; }, 9, "Extended Memory       :Disabled by option"},
         {"option Xe", [] { startOptions.useExpandedMemory = -1; }, 10, "Expanded Memory       :Disabled by option"},
-        {"no mouse", [] { programState.mousePresent = 0; }, 7, "Mouse                 :NONE"},
+        {"no mouse", [] { SetMousePresent(false); }, 7, "Mouse                 :NONE"},
         {"no star file", [] { programState.starCount = 0; brightestMagnitude = 99.0; dimmestMagnitude = -99.0; },
          13, "Brightest Star Loaded :Nothing Loaded"},
         {"no star file", [] { programState.starCount = 0; brightestMagnitude = 99.0; dimmestMagnitude = -99.0; },

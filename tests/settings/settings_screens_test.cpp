@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "devices/devices.h"
 #include "frame/records.h"
 #include "frame/settings_file.h"
 #include "frame/validation.h"
@@ -31,7 +32,7 @@ void ResetScreen()
 {
     platform::SetTextMode();
     platform::FlushKeys();
-    programState.mousePresent = 0;
+    SetMousePresent(false);
 }
 
 MenuParameters ValidSettings()
@@ -73,7 +74,7 @@ TEST(ValidateSettings, FaultsAreListedThenTheKeyIsAwaitedAfterFiveBeeps)
 TEST(ValidateSettings, AMouseButtonAcknowledgesTheList)
 {
     ResetScreen();
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     platform::MouseAttach(true);
     platform::MouseReset();
     menuParameters = ValidSettings();
@@ -85,7 +86,7 @@ TEST(ValidateSettings, AMouseButtonAcknowledgesTheList)
     EXPECT_TRUE(feed.Done());
     EXPECT_EQ(ScreenText(1, 1, 34), "Width Right Asc can not equal Zero");
     EXPECT_EQ(ScreenText(2, 1, 30), std::string(30, ' '));
-    programState.mousePresent = 0;
+    SetMousePresent(false);
 }
 
 // Menu Save and Restore in their window (5, 7, 76, 13) over the menu.

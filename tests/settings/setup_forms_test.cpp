@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "devices/devices.h"
 #include "frame/records.h"
 #include "frame/validation.h"
 #include "input_feed.h"
@@ -27,7 +28,7 @@ protected:
     {
         menuParameters = MenuParameters{};
         startOptions = StartOptions{};
-        programState.mousePresent = 0;
+        SetMousePresent(false);
         MenuParameters& m = menuParameters;
         m.utMonth = 7, m.utDay = 4, m.utYear = 1990, m.utHour = 3, m.minute = 0, m.second = 0;
         m.localMonth = 7, m.localDay = 3, m.localYear = 1990, m.localHour = 22;

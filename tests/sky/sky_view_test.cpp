@@ -49,7 +49,7 @@ protected:
         platform::InstallBackend(&script);
         platform::MouseAttach(true);
         platform::MouseReset();
-        programState.mousePresent = 1;
+        SetMousePresent(true);
         menuParameters.displayComets = 1;
         menuParameters.zenithViewAngle = 45.0;
         savedComets = cometList;
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         cometList = savedComets;
         platform::MouseSetButtons(0);
-        programState.mousePresent = 0;
+        SetMousePresent(false);
         platform::InstallBackend(nullptr);
         SkyScreen::TearDown();
     }

@@ -1,6 +1,7 @@
 // The size comparison on a 640x480 screen: disc radii to one scale, a single
 // pixel for a body too small to draw, the diameters in miles with commas, the
 // ratio and its colour, the names, and the key or button that ends it.
+#include "devices/devices.h"
 #include "solar/solar.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,7 @@ class SizeViewTest : public SolarScreen {
 protected:
     void SetUp() override {
         SolarScreen::SetUp();
-        programState.mousePresent = 0;
+        SetMousePresent(false);
         backend.onBlock = [this] {
             picture = Snapshot();
             texts = platform::ShownTextEntries();
@@ -120,7 +121,7 @@ TEST_F(SizeViewTest, ColoursFollowTheBodiesThenWhite) {
 }
 
 TEST_F(SizeViewTest, ReturnsTheButtonsThatEndIt) {
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     backend.onBlock = nullptr;
     bool clicked = false;
     backend.onIdle = [&] {

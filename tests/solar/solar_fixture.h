@@ -82,7 +82,7 @@ protected:
         platform::FlushKeys();
         platform::MouseAttach(true);
         platform::MouseReset();
-        programState.mousePresent = 1;
+        SetMousePresent(true);
         savedComets = cometList;
         cometList = nullptr;
         menuParameters.displayComets = 1;
@@ -90,7 +90,7 @@ protected:
     void TearDown() override {
         cometList = savedComets;
         platform::MouseSetButtons(0);
-        programState.mousePresent = 0;
+        SetMousePresent(false);
         CloseGraphics();
         platform::InstallBackend(nullptr);
     }

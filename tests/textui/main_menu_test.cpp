@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menu_driver.h"
+#include "devices/devices.h"
 #include "textui/textui.h"
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(MainMenuTest, EscAsksBeforeLeaving) {
 }
 
 TEST_F(MainMenuTest, MouseButtonsStandForKeys) {
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     struct Case {
         const char* name;
         std::vector<Step> steps;
@@ -225,7 +226,7 @@ TEST_F(MainMenuTest, MouseButtonsStandForKeys) {
 }
 
 TEST_F(MainMenuTest, MouseCursorIsConfinedToTheDisplayChoices) {
-    programState.mousePresent = 1;
+    SetMousePresent(true);
     MenuChoice choice = Run({
         Check([] {
             EXPECT_TRUE(platform::MouseCursorShown());

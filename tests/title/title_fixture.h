@@ -50,7 +50,7 @@ protected:
     void TearDown() override {
         CloseGraphics();
         startOptions = StartOptions{};
-        programState.mousePresent = 0;
+        SetMousePresent(false);
     }
     static std::vector<std::uint8_t> Screen() {
         const std::uint8_t* fb = platform::Framebuffer();

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 // Start-up steps 6 to 10 of the program, then a key read, so that the script
 // can look at the screen the loader leaves before graphics close.
 int TitleAndCatalogues(int, char**, char**) {
-    programState.mousePresent = DetectMouse() == -1 ? 0 : 1;
+    SetMousePresent(DetectMouse() != -1);
     StartGraphics();
     InitPointer();
     ShowTitleScreen(0);

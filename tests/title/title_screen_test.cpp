@@ -1,6 +1,7 @@
 // The title screen drawn on the emulated PC: the layered name per adapter,
 // the status lines per option, the ball's path and its clean-up, the star
 // field's seed and the pauses.
+#include "devices/devices.h"
 #include "textui/title_screen.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST_P(StatusLines, ReportTheOptionsTheModeAndTheMouse) {
     startOptions.dstCorrection = c.dst;
     startOptions.europeanDst = c.european;
     startOptions.australianDst = c.australian;
-    programState.mousePresent = c.mouse;
+    SetMousePresent(c.mouse != 0);
     Start(ForcedMode::Vga);
     ShowTitleScreen(1);
 

@@ -6,6 +6,7 @@
 // framed dialog boxes in the top-left corner of the graphics screen.
 #pragma once
 
+#include "catalog/name_pattern.h"
 #include "time/context.h"
 
 // The object search of the Horizon (kind 0), Zenith (1) and Sky Map (2)
@@ -22,11 +23,6 @@
 //             redraws the view)
 int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& observer,
                      const SkyInstant& when, MapEdges& edges, ViewSettings& view);
-
-// 1 when the whole name fits the pattern, else 0. "*" stands for any run of
-// characters (the empty run included), "?" for exactly one; any other
-// character stands for itself, capitals and small letters alike.
-int MatchPattern(const char* name, const char* pattern);
 
 // Asks "Is this it?" about the text: 1 yes (y), 0 no (n), -2 quit (q or Esc);
 // any other key asks again.

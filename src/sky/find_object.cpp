@@ -1,7 +1,7 @@
 // Find object by name: the pattern dialog, the three passes over comets,
 // bodies and star-file objects, the checks that the object is shown, the view
 // adjustments and the pointer placed on the object.
-#include "catalog/find_object.h"
+#include "sky/find_object.h"
 
 #include <cctype>
 #include <cmath>
@@ -12,10 +12,10 @@
 #include "astro/body_place.h"
 #include "astro/transforms.h"
 #include "astro/comet_record.h"
+#include "catalog/name_pattern.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "devices/popup.h"
-#include "frame/records.h"
 #include "platform/keyboard.h"
 #include "sky/projections.h"
 #include "astro/body_names.h"
@@ -30,10 +30,6 @@ constexpr int kYes = 1, kNo = 0, kQuit = -2;
 constexpr int kNotFound = -1;
 
 constexpr char kDegree = '\xF8';
-
-bool SameLetter(char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-}
 
 bool FinitePlace(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
@@ -190,11 +186,11 @@ bool StarLoaded(const Catalogues& catalogues, int recordNumber) {
 bool CheckShown(const Catalogues& catalogues, const ViewSettings& view, const Found& found) {
     char line[48];
     if (found.body == kStarBright) {
-        if (menuParameters.displayStars == 0) {
+        if (view.showStars == 0) {
             ShowMessage("STARS are currently", "turned OFF");
             return false;
         }
-        if (found.record.magnitude > menuParameters.magnitudeCutoff3) {
+        if (found.record.magnitude > view.magnitudeCutoff) {
             std::snprintf(line, sizeof line, "Objects of magnitude %1.2lf",
                           static_cast<double>(found.record.magnitude));
             ShowMessage(line, "are currently turned OFF");
@@ -237,27 +233,6 @@ void PlaceOf(const Found& found, const SkyInstant& when, const Observer& observe
 }
 
 }  // namespace
-
-int MatchPattern(const char* name, const char* pattern) {
-    const char* star = nullptr;    // the last "*" met
-    const char* resume = nullptr;  // where the name resumes when that "*" takes one more
-    while (*name != '\0') {
-        if (*pattern == '*') {
-            star = pattern++;
-            resume = name;
-        } else if (*pattern != '\0' && (*pattern == '?' || SameLetter(*pattern, *name))) {
-            ++pattern;
-            ++name;
-        } else if (star != nullptr) {
-            pattern = star + 1;
-            name = ++resume;
-        } else {
-            return 0;
-        }
-    }
-    while (*pattern == '*') ++pattern;
-    return *pattern == '\0' ? 1 : 0;
-}
 
 void ShowDialog(const char* line1, const char* line2, const char* line3, int inputLength,
                 char* buffer) {
@@ -355,7 +330,7 @@ int FindObjectByName(int kind, const Catalogues& catalogues, const Observer& obs
     double& topDec = edges.topDec;
     double& bottomDec = edges.bottomDec;
     ParkPointer();
-    if (programState.mousePresent) {
+    if (MousePresent()) {
         int dx = 0, dy = 0;
         ReadMouseMotion(dx, dy);
     }
