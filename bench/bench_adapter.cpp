@@ -64,7 +64,7 @@ void BM_RenderPictureVga(benchmark::State& state) {
 BENCHMARK(BM_RenderPictureVga);
 
 void BM_RenderPictureText(benchmark::State& state) {
-    CloseGraphics();
+    EndGraphics();
     std::vector<std::uint32_t> xrgb;
     int width = 0, height = 0;
     for (auto _ : state) {

@@ -43,7 +43,7 @@ int BundledRecords() {
         static QuietBackend backend;
         platform::InstallBackend(&backend);
         startOptions.forcedGraphicsMode = ForcedMode::Vga;
-        StartGraphics();
+        StartGraphics(startOptions.forcedGraphicsMode);
         const std::filesystem::path dir = DataDirectory();
         int stars = 0;
         LoadCatalogues((dir / "cometfil").string().c_str(), (dir / "starfile").string().c_str(), stars, 1,
@@ -65,13 +65,13 @@ void BM_NameSearchPass(benchmark::State& state) {
             StarFileReader reader;
             OpenStarFileReader(reader);
             while (ReadNextStarFileRecord(reader, record) == 0) {
-                if (platform::KeyWaiting()) break;
+                if (platform::KeyInQueue()) break;
                 matches += MatchPattern(record.name, kPattern);
                 ++read;
             }
         } else {
             for (int n = 0; ReadStarFileRecord(n, record) == 0; ++n) {
-                if (platform::KeyWaiting()) break;
+                if (platform::KeyInQueue()) break;
                 matches += MatchPattern(record.name, kPattern);
                 ++read;
             }

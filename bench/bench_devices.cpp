@@ -9,7 +9,7 @@ namespace {
 
 void Start(ForcedMode mode) {
     startOptions.forcedGraphicsMode = mode;
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
 }
 
 void PlotSweep(benchmark::State& state, ForcedMode mode, bool xorPlot) {

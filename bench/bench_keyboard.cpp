@@ -25,8 +25,8 @@ public:
 void BM_KeyWaitingNothingPending(benchmark::State& state) {
     CountingBackend backend;
     platform::InstallBackend(&backend);
-    platform::FlushKeys();
-    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyWaiting());
+    platform::DiscardKeys();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyInQueue());
     state.counters["backend_calls_per_poll"] =
         benchmark::Counter(static_cast<double>(backend.pumps) / static_cast<double>(state.iterations()));
     platform::InstallBackend(nullptr);
@@ -37,7 +37,7 @@ BENCHMARK(BM_KeyWaitingNothingPending);
 void BM_InputPendingNothingPending(benchmark::State& state) {
     CountingBackend backend;
     platform::InstallBackend(&backend);
-    platform::FlushKeys();
+    platform::DiscardKeys();
     for (auto _ : state) benchmark::DoNotOptimize(platform::InputPending());
     state.counters["backend_calls_per_poll"] =
         benchmark::Counter(static_cast<double>(backend.pumps) / static_cast<double>(state.iterations()));
@@ -48,10 +48,10 @@ BENCHMARK(BM_InputPendingNothingPending);
 void BM_KeyWaitingKeyPending(benchmark::State& state) {
     CountingBackend backend;
     platform::InstallBackend(&backend);
-    platform::FlushKeys();
+    platform::DiscardKeys();
     platform::PushKey('a');
-    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyWaiting());
-    platform::FlushKeys();
+    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyInQueue());
+    platform::DiscardKeys();
     platform::InstallBackend(nullptr);
 }
 BENCHMARK(BM_KeyWaitingKeyPending);

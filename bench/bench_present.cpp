@@ -30,7 +30,7 @@ void PresentGraphicsFrame(benchmark::State& state) {
         ++frame;
         backend->PresentNow();
     }
-    platform::CloseGraphics();
+    platform::EndGraphics();
 }
 BENCHMARK(PresentGraphicsFrame)->Unit(benchmark::kMicrosecond);
 

@@ -199,7 +199,7 @@ double SecondsPerPoll(SkyViewKind kind) {
 void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     const Catalogue& c = Bundled();
     startOptions.forcedGraphicsMode = ForcedMode::Vga;
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     BenchBackend backend;
     platform::InstallBackend(&backend);
     platform::MouseAttach(true);
@@ -246,7 +246,7 @@ void BM_HorizonFrameByModel(benchmark::State& state) {
         return;
     }
     startOptions.forcedGraphicsMode = ForcedMode::Vga;
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     BenchBackend backend;
     platform::InstallBackend(&backend);
     double seconds[2] = {0.0, 0.0};

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "devices/graphics_mode.h"
+
 // ---------------------------------------------------------------- start-up --
 
 // Screen facts, refreshed by every successful StartGraphics.
@@ -28,10 +30,10 @@ extern ScreenInfo screenInfo;
 // Registers the drivers and the stroked font that are part of the program.
 // Returns 0, or -1 after writing its message on the standard output.
 int RegisterGraphicsDrivers();
-// Chooses the driver and mode (forced by the command line, else detected),
-// starts graphics and refreshes screenInfo. Returns 0, or -1 when the mode
-// cannot be started (screenInfo is then left as it was).
-int StartGraphics();
+// Chooses the driver and mode (the forced one, else the detected one), starts
+// graphics and refreshes screenInfo. Returns 0, or -1 when the mode cannot be
+// started (screenInfo is then left as it was).
+int StartGraphics(ForcedMode forced);
 // Ends graphics: back to the text mode.
 void CloseGraphics();
 

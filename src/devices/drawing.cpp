@@ -74,11 +74,11 @@ void MeasureText(const char* text, int font, int direction, int multiplier, int 
 void SetDrawColour(int colour) { platform::SetColour(FoldColour(modeColourClass, colour)); }
 
 void SetFillStyle(int pattern, int colour) {
-    platform::SetFillStyle(pattern, FoldColour(modeColourClass, colour));
+    platform::SetFillPattern(pattern, FoldColour(modeColourClass, colour));
 }
 
 void FloodFill(int x, int y, int borderColour) {
-    platform::FloodFill(x, y, FoldColour(modeColourClass, borderColour));
+    platform::FillRegion(x, y, FoldColour(modeColourClass, borderColour));
 }
 
 void ClearScreen() { platform::ClearDevice(); }

@@ -4,7 +4,6 @@
 
 #include "devices/devices.h"
 #include "devices/colour_state.h"
-#include "frame/records.h"
 #include "platform/adapter.h"
 #include "platform/console.h"
 
@@ -59,10 +58,8 @@ int RegisterGraphicsDrivers() {
     return 0;
 }
 
-int StartGraphics() {
-    DriverMode choice = startOptions.forcedGraphicsMode != ForcedMode::None
-                            ? ForcedDriverMode(startOptions.forcedGraphicsMode)
-                            : DetectedDriverMode();
+int StartGraphics(ForcedMode forced) {
+    DriverMode choice = forced != ForcedMode::None ? ForcedDriverMode(forced) : DetectedDriverMode();
     if (platform::OpenGraphics(choice.driver, choice.mode) < 0) return -1;
 
     int xAspect = 0, yAspect = 0;
@@ -84,4 +81,4 @@ int StartGraphics() {
     return 0;
 }
 
-void CloseGraphics() { platform::CloseGraphics(); }
+void CloseGraphics() { platform::EndGraphics(); }

@@ -4,7 +4,6 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 
-
 namespace {
 
 int pressX = 0;  // where the left button was last seen held
@@ -68,7 +67,7 @@ void SetMousePresent(bool present) { mousePresent = present; }
 
 int WaitKeyOrMouse() {
     if (MousePresent()) {
-        while (!platform::KeyWaiting()) {
+        while (!platform::KeyInQueue()) {
             int buttons = MouseButtons();
             if (buttons != 0) return buttons;
         }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "devices/devices.h"
-#include "frame/records.h"
 #include "platform/adapter.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -80,12 +79,11 @@ int WaitPrinterReady(StatusMessageDrawer showStatus) {
     return 1;
 }
 
-void PrintScreen(StatusMessageDrawer showStatus) {
+void PrintScreen(StatusMessageDrawer showStatus, int passes) {
     if (!WaitPrinterReady(showStatus)) return;
 
     const int width = screenInfo.maxX;       // rightmost column
     const int height = screenInfo.maxY + 1;  // rows
-    const int passes = startOptions.printerPasses;
     // One byte per screen row and level: the band's 8 pixels of that row.
     std::vector<std::uint8_t> bands[kLevels];
     for (auto& band : bands) band.assign(static_cast<std::size_t>(height > 0 ? height : 0), 0);

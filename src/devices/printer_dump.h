@@ -19,6 +19,6 @@ void SendPrinterByte(std::uint8_t byte);
 int WaitPrinterReady(StatusMessageDrawer showStatus);
 
 // Prints the whole screen in bands of 8 columns, the rightmost band first,
-// each level line printerPasses times; Esc between bands stops the printout
-// with a form feed. A finished printout ends with a form feed and five beeps.
-void PrintScreen(StatusMessageDrawer showStatus);
+// each level line `passes` times; Esc between bands stops the printout with a
+// form feed. A finished printout ends with a form feed and five beeps.
+void PrintScreen(StatusMessageDrawer showStatus, int passes);

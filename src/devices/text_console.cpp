@@ -13,14 +13,14 @@ int cursorEnd = 0;
 
 }  // namespace
 
-void ClearTextScreen() { platform::ClearScreen(); }
+void ClearTextScreen() { platform::ClearWindow(); }
 
 void GotoTextXY(int column, int row) { platform::GotoXY(column, row); }
 
-int KeyWaiting() { return platform::KeyWaiting(); }
+int KeyWaiting() { return platform::KeyInQueue(); }
 
 void FlushKeys() {
-    while (platform::KeyWaiting()) platform::ReadKey();
+    while (platform::KeyInQueue()) platform::ReadKey();
 }
 
 void SetTextCursor(int show) {

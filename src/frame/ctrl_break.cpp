@@ -20,13 +20,13 @@ constexpr int kFirstBreakWaitMs = 3000;
 void OnCtrlBreak() {
     ++programState.breakCount;
     // Starting and closing graphics leaves the text mode whatever was shown.
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     CloseGraphics();
     SetTextCursor(0);
     platform::SetWindow(1, 1, platform::kConsoleColumns, platform::kConsoleRows);
     platform::SetTextBackground(0);
     platform::SetTextColour(kBlinkingLightRed);
-    platform::ClearScreen();
+    platform::ClearWindow();
     CenterText(1, 80, kBreakMessage, 12);
     // A second interrupt key during this wait enters the handler again,
     // which then ends the program without waiting.

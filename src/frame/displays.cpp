@@ -13,12 +13,12 @@
 #include "textui/help_pages.h"
 
 void SkyViewPrelude() {
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     DrawText(
         screenInfo.maxX / 2, (screenInfo.maxY / 4) * 3, ".",
         {.horizontal = 1, .vertical = 1, .font = 1, .multiplier = 3, .divisor = 2, .colour = 14});
     CloseGraphics();
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
 }
 
 void RunHelpChoice() { ShowHelpPages(); }
@@ -54,7 +54,7 @@ void RunSkyMapChoice() {
 
 void RunOrbitTopChoice() {
     const MenuParameters& m = menuParameters;
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     RunOrbitTopView(CataloguesOf(programState), ObserverOf(m, startOptions),
                     SimClockOf(m, startOptions), ViewSettingsOf(m));
     CloseGraphics();
@@ -62,14 +62,14 @@ void RunOrbitTopChoice() {
 
 void RunOrbitEdgeChoice() {
     const MenuParameters& m = menuParameters;
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     RunOrbitEdgeView(CataloguesOf(programState), ObserverOf(m, startOptions),
                      SimClockOf(m, startOptions), ViewSettingsOf(m));
     CloseGraphics();
 }
 
 void RunSizeChoice() {
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     RunSizeView(menuParameters.sizeObjectA, menuParameters.sizeObjectB);
     CloseGraphics();
 }

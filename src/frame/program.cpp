@@ -13,6 +13,7 @@
 #include "frame/validation.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "sky/sky_view.h"
 #include "textui/textui.h"
 #include "textui/title_screen.h"
 #include "time/civil_time.h"
@@ -33,6 +34,7 @@ void StartUp(int argc, char** argv, char** envp) {
     LoadMenuFile(1);
     if (PreciseModelInEnvironment(envp)) startOptions.ephemeris = EphemerisModel::Precise;
     ParseOptions(argc, argv);
+    skyViewHooks.printerPasses = startOptions.printerPasses;
 
     if (DetectMouse() == -1) {
         SetMousePresent(false);
@@ -42,7 +44,7 @@ void StartUp(int argc, char** argv, char** envp) {
     }
 
     if (RegisterGraphicsDrivers() != 0) ExitProgram(-1);
-    StartGraphics();  // a failed start leaves a device that draws nothing
+    StartGraphics(startOptions.forcedGraphicsMode);  // a failed start leaves a device that draws nothing
     InitPointer();
 
     // The catalogues write their progress lines on the title screen.

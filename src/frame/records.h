@@ -5,14 +5,11 @@
 
 #include <string>
 
+#include "devices/graphics_mode.h"  // ForcedMode: graphics mode forced by the command line
 #include "time/context.h"  // EphemerisModel, kBodySlots
 
 struct StarRecord;  // catalog/starfile.h
 
-// Graphics mode forced by the command line.
-enum class ForcedMode {
-    None, Vga, Ega, EgaMono, Cga, CgaMono, Hercules, Ibm8514Low, Ibm8514High
-};
 
 struct MenuParameters {
     int menuBackground = 1;        // text background of the menus, 0..6

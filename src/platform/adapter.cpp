@@ -144,7 +144,7 @@ int OpenGraphics(int driver, int mode) {
     return kGraphicsOk;
 }
 
-void CloseGraphics() {
+void EndGraphics() {
     CheckBreak();
     if (!state.open) return;
     // Marked closed first: SetTextMode closes graphics only when they are open.
@@ -211,7 +211,7 @@ int GetColour() {
     return state.colour;
 }
 
-void SetFillStyle(int pattern, int colour) {
+void SetFillPattern(int pattern, int colour) {
     CheckBreak();
     state.fillPattern = pattern;
     state.fillColour = colour & state.maxColour;

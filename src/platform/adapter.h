@@ -76,7 +76,7 @@ void DetectAdapter(int& driver, int& mode);
 int OpenGraphics(int driver, int mode);
 // Back to 80x25 colour text mode with a cleared text screen (as the hardware
 // mode switch did); does nothing harmful when graphics are not open.
-void CloseGraphics();
+void EndGraphics();
 bool GraphicsOpen();  // no break check: also read by the devices and backends
 
 // Facts of the current (or last opened) mode.
@@ -94,7 +94,7 @@ int CurrentMode();
 // Drawing state.
 void SetColour(int colour);
 int GetColour();
-void SetFillStyle(int pattern, int colour);
+void SetFillPattern(int pattern, int colour);
 // Absolute corners, inclusive; a rectangle not on the screen is ignored.
 void SetViewport(int left, int top, int right, int bottom, bool clip);
 void GetViewport(int& left, int& top, int& right, int& bottom, bool& clip);
@@ -121,7 +121,7 @@ void Bar(int left, int top, int right, int bottom);  // filled with the fill col
 void Circle(int x, int y, int radius);
 // Fills the region containing (x, y) with the fill colour, up to pixels of the
 // border colour (only that colour stops the fill) and the viewport edges.
-void FloodFill(int x, int y, int borderColour);
+void FillRegion(int x, int y, int borderColour);
 
 // Images (viewport-relative corners, inclusive). ImageSize is the bytes of a
 // classic image buffer: a 4-byte size header and one byte per pixel.

@@ -210,7 +210,7 @@ void Circle(int x, int y, int radius) {
     adapter_detail::Touch();
 }
 
-void FloodFill(int x, int y, int borderColour) {
+void FillRegion(int x, int y, int borderColour) {
     CheckBreak();
     const Rect& r = state.clipRect;
     const long long ax = static_cast<long long>(x) + state.viewport.left;

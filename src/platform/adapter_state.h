@@ -61,7 +61,7 @@ struct AdapterState {
 
     std::uint64_t generation = 0;
 
-    // Work storage of FloodFill, kept between calls.
+    // Work storage of FillRegion, kept between calls.
     std::vector<std::uint8_t> fillSeen;
     std::vector<std::int32_t> fillStack;
 };

@@ -129,12 +129,12 @@ int FormatAndSend(const char* format, va_list args, Sink sink) {
 
 void SetTextMode() {
     detail::TestBreak();
-    // The adapter's CloseGraphics returns to text mode through here; the
+    // The adapter's EndGraphics returns to text mode through here; the
     // guard keeps the two from calling each other for ever.
     static bool closingGraphics = false;
     if (!closingGraphics && GraphicsOpen()) {
         closingGraphics = true;
-        CloseGraphics();
+        EndGraphics();
         closingGraphics = false;
     }
     console.attribute = kNormalAttribute;
@@ -194,7 +194,7 @@ int TextAttribute() {
     return console.attribute;
 }
 
-void ClearScreen() {
+void ClearWindow() {
     detail::TestBreak();
     FillRect(console.left, console.top, console.right, console.bottom, Console::Blank(console.attribute));
     console.column = console.left;

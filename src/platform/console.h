@@ -34,7 +34,7 @@ void SetTextBackground(int colour);
 void SetTextAttribute(int attribute);
 int TextAttribute();
 
-void ClearScreen();      // clears the window in the current attribute, cursor to (1,1)
+void ClearWindow();      // clears the window in the current attribute, cursor to (1,1)
 void ClearToLineEnd();   // from the cursor to the window's right edge
 void GotoXY(int column, int row);  // window-relative; ignored outside the window
 int WhereX();

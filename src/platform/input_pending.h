@@ -25,7 +25,7 @@ bool PumpForPending();
 
 }  // namespace detail
 
-// Counts as one poll, like KeyWaiting.
+// Counts as one poll, like KeyInQueue.
 inline bool InputPending() {
     detail::TestBreak();
     if (detail::inputWaiting != 0) return true;

@@ -39,7 +39,7 @@ void detail::CountPoll() {
     ActiveBackend().Pump(false);
 }
 
-int KeyWaiting() {
+int KeyInQueue() {
     detail::TestBreak();
     if (!QueueEmpty()) return 1;
     if (--pollCountdown > 0) return 0;
@@ -68,7 +68,7 @@ int ReadKey() {
     return code;
 }
 
-void FlushKeys() {
+void DiscardKeys() {
     detail::TestBreak();
     head = tail;
     ShareQueue();

@@ -18,7 +18,7 @@ constexpr int kScanIns = 82, kScanDel = 83, kScanF1 = 59, kScanF10 = 68;
 // Non-zero when a key code is waiting. The common case (nothing pending, no
 // backend work due) costs a few instructions and makes no backend call; the
 // backend is asked for events only every so many polls.
-int KeyWaiting();
+int KeyInQueue();
 
 // InputPending (platform/input_pending.h): whether a key code is waiting or a
 // mouse button is down, the one check a polling loop makes before each step.
@@ -26,7 +26,7 @@ int KeyWaiting();
 // (with no backend installed nothing can arrive: it then returns 0).
 int ReadKey();
 // Discards every waiting key code.
-void FlushKeys();
+void DiscardKeys();
 
 // Backends put codes here: an extended key is pushed as PushExtendedKey(scan).
 void PushKey(int code);

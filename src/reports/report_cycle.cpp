@@ -52,7 +52,7 @@ void RunReportCycle(SimClock clock, const Observer& observer, const char* lineBr
             StepSimClock(clock);
         }
         if (autoUpdate) {
-            if (platform::KeyWaiting()) {
+            if (platform::KeyInQueue()) {
                 platform::ReadKey();  // stops auto update; not taken as a command
                 autoUpdate = false;
             } else if (MousePresent() && MouseButtons() != 0) {

@@ -153,7 +153,7 @@ void OfferStarFileObjects(const char* pattern, Found& found) {
     StarFileReader reader;
     if (!OpenStarFileReader(reader)) return;
     for (int n = 0; ReadNextStarFileRecord(reader, record) == 0; ++n) {
-        if (platform::KeyWaiting() && platform::ReadKey() == 27) return;
+        if (platform::KeyInQueue() && platform::ReadKey() == 27) return;
         if (!MatchPattern(record.name, pattern)) continue;
         if (std::strcmp(record.name, lastName) == 0 &&
             std::strcmp(record.constellation, lastConstellation) == 0) {

@@ -238,7 +238,7 @@ int ReadPickInput(int& dx, int& dy) {
     if (MousePresent()) {
         int mx = 0, my = 0;
         ReadMouseMotion(mx, my);
-        while (!platform::KeyWaiting()) {
+        while (!platform::KeyInQueue()) {
             if (MouseButtonWasDown(1)) return 27;
             if (MouseButtonWasDown(0)) return 83;
             if (MouseButtonWasDown(2)) return 111;

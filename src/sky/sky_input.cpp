@@ -58,7 +58,7 @@ int PollInputCode(const SkyViewLoop& loop) {
         code = MouseButtons();
         if (code == 5 || code == 6) code *= loop.panAxis;
     }
-    if (platform::KeyWaiting()) code = platform::ReadKey();
+    if (platform::KeyInQueue()) code = platform::ReadKey();
     return code;
 }
 

@@ -25,8 +25,9 @@ enum : SkyViewKind { kHorizonView = 0, kZenithView = 1, kSkyMapView = 2, kOrbitT
 int RunSkyView(SkyViewKind kind, const Catalogues& catalogues, Observer observer, SimClock clock,
                ViewSettings& view);
 
-// The printer dump with its time-out message on the display's status line.
-inline void PrintDisplay() { PrintScreen(ShowStatusMessage); }
+// The printer dump with its time-out message on the display's status line,
+// each line struck skyViewHooks.printerPasses times.
+inline void PrintDisplay();
 
 // What pick mode works on: the stopped display's catalogues, observer,
 // instant and settings (Sky Map edges included), and the orbit view's zoom
@@ -52,5 +53,10 @@ struct SkyViewHooks {
                             const Observer& observer, const SkyInstant& when, MapEdges& edges,
                             ViewSettings& view) = FindObjectByName;
     void (*printScreen)() = PrintDisplay;
+    // Strikes of each line of the printer dump: the command line's, set at
+    // start-up.
+    int printerPasses = 1;
 };
 extern SkyViewHooks skyViewHooks;
+
+inline void PrintDisplay() { PrintScreen(ShowStatusMessage, skyViewHooks.printerPasses); }

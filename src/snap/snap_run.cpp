@@ -235,7 +235,7 @@ void DrawOutline(SnapView view, int frame) {
 // the title screen's graphics; then the text mode the menu would be in.
 int StartDisplays(SnapView view) {
     if (RegisterGraphicsDrivers() != 0) return Fail(kSnapFailed, "the graphics drivers cannot be registered");
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     InitPointer();
     if (view != SnapView::Sizes) {
         programState.starList = LoadCatalogues(programState.cometFilePath.c_str(),

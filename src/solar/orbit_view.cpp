@@ -76,7 +76,7 @@ void PrintView() {
 int PollOrbitInput() {
     int code = 0;
     if (MousePresent() && platform::MouseButtonBits() != 0) code = MouseButtons();
-    if (platform::KeyWaiting()) code = platform::ReadKey();
+    if (platform::KeyInQueue()) code = platform::ReadKey();
     return code;
 }
 

@@ -130,16 +130,16 @@ bool ConfirmExit() {
 
 void RunCommandShell() {
     platform::SetTextBackground(0);
-    platform::ClearScreen();
+    platform::ClearWindow();
     platform::StdoutWrite("Type EXIT to return to VELARA\n\n");
     platform::RunShell();
-    platform::ClearScreen();
+    platform::ClearWindow();
     DrawMenuScreen();
 }
 
 void ClearToBlack() {
     platform::SetTextBackground(0);
-    platform::ClearScreen();
+    platform::ClearWindow();
 }
 
 }  // namespace

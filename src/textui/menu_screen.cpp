@@ -25,7 +25,7 @@ void DrawMenuScreen() {
     platform::SetTextBackground(menuParameters.menuBackground);
     platform::SetTextColour(15);
     SetTextCursor(0);
-    platform::ClearScreen();
+    platform::ClearWindow();
 
     DrawDoubleFrame(2, 1, 79, 25);
     DrawSetupBar(21, 2, 79, kSetupBarTop);

@@ -33,7 +33,7 @@ MenuWindow OpenMenuWindow(int x1, int y1, int x2, int y2, const char* hint) {
 
     platform::SetWindow(x1 - 2, y1 + 1, x2 - 2, y2 + 1);
     platform::SetTextBackground(0);
-    platform::ClearScreen();
+    platform::ClearWindow();
     platform::SetWindow(1, 1, platform::kConsoleColumns, platform::kConsoleRows);
 
     if (startOptions.reverseSubMenus == 1) {
@@ -47,7 +47,7 @@ MenuWindow OpenMenuWindow(int x1, int y1, int x2, int y2, const char* hint) {
     CenterText(x1 + 1, x2 - 2, hint, y2);
 
     platform::SetWindow(x1 + 1, y1 + 1, x2 - 2, y2 - 1);
-    platform::ClearScreen();
+    platform::ClearWindow();
     return window;
 }
 

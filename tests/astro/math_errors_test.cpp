@@ -139,7 +139,7 @@ TEST(MathErrorMessage, ShownOnTheTextScreenUntilAKey)
     EXPECT_TRUE(platform::CursorShown());
 
     // A repaired arccosine shows nothing and waits for nothing.
-    platform::ClearScreen();
+    platform::ClearWindow();
     EXPECT_DOUBLE_EQ(CheckedAcos(1.0000001), 0.0);
     EXPECT_EQ(backend.waits, 1);
     EXPECT_EQ(ScreenRow(11), "");
@@ -186,7 +186,7 @@ TEST(MathErrorMessage, ShownOnTheGraphicsScreenWhileADisplayIsUp)
     EXPECT_EQ(GraphicsRow(12), " If problem is reproducable, please send me the details.");
     EXPECT_EQ(GraphicsRow(15), "Press a key");
     EXPECT_EQ(platform::GetPixel(600, 400), 9);
-    platform::CloseGraphics();
+    platform::EndGraphics();
     platform::InstallBackend(nullptr);
 }
 
@@ -205,7 +205,7 @@ TEST(GraphicsTeletype, WrapsAndScrolls)
     EXPECT_EQ(GraphicsRow(58), std::string(79, ' ') + "a");
     EXPECT_EQ(GraphicsRow(59), "b");
     EXPECT_EQ(GraphicsRow(60), "cd      x");
-    platform::CloseGraphics();
+    platform::EndGraphics();
 }
 
 }  // namespace

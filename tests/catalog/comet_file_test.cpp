@@ -134,7 +134,7 @@ TEST_F(CometFileLoad, AnEccentricityOfOneOrMoreEndsTheProgramWithoutBeeps) {
     EXPECT_EXIT(
         {
             startOptions.forcedGraphicsMode = ForcedMode::Vga;
-            StartGraphics();
+            StartGraphics(startOptions.forcedGraphicsMode);
             dup2(2, 1);
             LoadCometFile(path.c_str());
         },

@@ -59,7 +59,7 @@ class LoadCataloguesTest : public ::testing::Test {
 protected:
     void Start(ForcedMode mode) {
         startOptions.forcedGraphicsMode = mode;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
     }
     StarRecord* Load(const std::string& starPath, int quick = 1, double limit = kNoMagnitudeLimit,
                      int maxStars = 32767) {

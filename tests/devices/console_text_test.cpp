@@ -81,7 +81,7 @@ TEST_F(ConsoleTextTest, PrintRoutinesWriteAtTheCursor)
         {PrintClockTime, 0.0, " 0:00|"},
     };
     for (const auto& c : cases) {
-        platform::ClearScreen();
+        platform::ClearWindow();
         c.print(c.value);
         platform::ConsoleWrite("|");
         EXPECT_EQ(Row(1, static_cast<int>(c.want.size())), c.want) << c.value;

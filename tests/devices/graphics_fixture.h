@@ -16,7 +16,7 @@ protected:
 
     void Start(ForcedMode mode) {
         startOptions.forcedGraphicsMode = mode;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
     }
     void TearDown() override {
         ClearXorPlot();

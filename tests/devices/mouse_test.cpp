@@ -21,7 +21,7 @@ protected:
         platform::MouseAttach(true);
         platform::MouseReset();
         platform::MouseSetButtons(0);
-        platform::FlushKeys();
+        platform::DiscardKeys();
         backend.onPump = [this] {
             if (next < states.size()) platform::MouseSetButtons(states[next++]);
         };

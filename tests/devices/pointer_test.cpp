@@ -58,7 +58,7 @@ TEST_F(PointerTest, StartsHiddenAtTheOriginAndDrawsTheArrowWhenShown) {
 }
 
 TEST_F(PointerTest, ShownPointerLeavesThePictureUnderItIntact) {
-    platform::SetFillStyle(platform::kSolidFill, 4);
+    platform::SetFillPattern(platform::kSolidFill, 4);
     platform::Bar(100, 100, 120, 120);
     MovePointerTo(104, 104);
     ShowPointer();

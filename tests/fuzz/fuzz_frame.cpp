@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SetMousePresent(false);
 
     Check(RegisterGraphicsDrivers() == 0);
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     InitPointer();
     programState.starList = LoadCatalogues(cometPath.c_str(), starPath.c_str(), programState.starCount, 1,
                                            kNoMagnitudeLimit, kMaxStarFileRecords);

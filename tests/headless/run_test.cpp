@@ -48,7 +48,7 @@ int Animator(int, char**, char**) {
         GotoXY(1, 1);
         ConsolePrintf("frame %d", frame);
         for (int star = 0; star < 3000; ++star) {
-            if (KeyWaiting() && ReadKey() == kKeyEsc) return 4;
+            if (KeyInQueue() && ReadKey() == kKeyEsc) return 4;
         }
         FrameTick();
     }
@@ -60,7 +60,7 @@ int MousePoller(int, char**, char**) {
     SetTextMode();
     ConsolePrintf("reset %d\r\n", MouseReset());
     for (;;) {
-        while (!KeyWaiting()) {
+        while (!KeyInQueue()) {
             int combination = 0;
             for (int held; (held = MouseButtonBits()) != 0;) combination |= held;
             if (combination) {
@@ -101,9 +101,9 @@ int GraphicsDisplay(int, char**, char**) {
     SetColour(14);
     OutTextXY(100, 100, "Sky Map");
     for (bool leave = false; !leave; FrameTick()) {
-        while (KeyWaiting()) leave = ReadKey() == kKeyEsc;
+        while (KeyInQueue()) leave = ReadKey() == kKeyEsc;
     }
-    CloseGraphics();
+    EndGraphics();
     ConsoleWrite("menu");
     return ReadKey();
 }

@@ -113,7 +113,7 @@ protected:
     void SetUp() override {
         platform::InstallBackend(&backend);
         platform::SetTextMode();
-        platform::FlushKeys();
+        platform::DiscardKeys();
         platform::MouseAttach(true);
         platform::MouseReset();
         SetMousePresent(true);

@@ -89,7 +89,7 @@ protected:
     void SetUp() override {
         menuParameters = MenuParameters{};
         startOptions.forcedGraphicsMode = ForcedMode::Vga;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
         ASSERT_EQ(InitPointer(), 0);
         ClearXorPlot();
         SetMousePresent(false);

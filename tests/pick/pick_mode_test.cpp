@@ -88,7 +88,7 @@ protected:
 TEST(InfoPanelLeft, OppositeHalfOfThePointer) {
     startOptions.forcedGraphicsMode = ForcedMode::Vga;
     pick_test::StepBackend backend;
-    ASSERT_EQ(StartGraphics(), 0);
+    ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
     EXPECT_EQ(InfoPanelLeft(0), 399);
     EXPECT_EQ(InfoPanelLeft(318), 399);
     EXPECT_EQ(InfoPanelLeft(319), 0) << "maxX div 2 opens at the left";

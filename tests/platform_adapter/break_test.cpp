@@ -34,7 +34,7 @@ TEST_F(BreakChecks, DrawingCallsRunAPendingBreak) {
         {"GetPixel", [] { GetPixel(1, 1); }},
         {"Line", [] { Line(0, 0, 5, 5); }},
         {"Circle", [] { Circle(50, 50, 5); }},
-        {"FloodFill", [] { FloodFill(50, 50, 15); }},
+        {"FillRegion", [] { FillRegion(50, 50, 15); }},
         {"GetImage", [&] { GetImage(0, 0, 3, 3, image); }},
         {"OutTextXY", [] { OutTextXY(0, 0, "x"); }},
         {"TextWidth", [] { TextWidth("x"); }},
@@ -64,7 +64,7 @@ TEST_F(BreakChecks, ReadAccessLeavesTheBreakPending) {
     EXPECT_EQ(breaksHandled, 1);
 
     // The text screen, with the text and mouse cursors shown.
-    CloseGraphics();
+    EndGraphics();
     MouseAttach(true);
     MouseReset();
     MouseShowCursor();

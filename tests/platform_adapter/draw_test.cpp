@@ -84,7 +84,7 @@ TEST_F(Draw, XorPixelIsReadXorWriteInsideTheClipOnly) {
 TEST_F(Draw, RectangleOutlinesAndBarFills) {
     SetColour(2);
     Rectangle(1, 1, 5, 3);
-    SetFillStyle(kSolidFill, 4);
+    SetFillPattern(kSolidFill, 4);
     Bar(8, 3, 7, 1);  // corners in any order
     EXPECT_EQ(Area(0, 0, 9, 4), (std::vector<std::string>{
                                     "..........",
@@ -93,7 +93,7 @@ TEST_F(Draw, RectangleOutlinesAndBarFills) {
                                     ".22222.44.",
                                     "..........",
                                 }));
-    SetFillStyle(kEmptyFill, 4);
+    SetFillPattern(kEmptyFill, 4);
     Bar(0, 0, 9, 4);
     EXPECT_EQ(LitBox().count, 0);
 }
@@ -150,8 +150,8 @@ TEST_F(Draw, FloodFillStopsOnlyAtTheBorderColour) {
     SetColour(2);
     Line(12, 11, 12, 15);  // another colour inside: filled over
     PutPixel(30, 13, 4);   // border colour outside: untouched
-    SetFillStyle(kSolidFill, 1);
-    FloodFill(15, 13, 4);
+    SetFillPattern(kSolidFill, 1);
+    FillRegion(15, 13, 4);
     EXPECT_EQ(Area(9, 9, 21, 17), (std::vector<std::string>{
                                       ".............",
                                       ".44444444444.",
@@ -164,7 +164,7 @@ TEST_F(Draw, FloodFillStopsOnlyAtTheBorderColour) {
                                       ".............",
                                   }));
     // Started on the border colour nothing happens.
-    FloodFill(10, 10, 4);
+    FillRegion(10, 10, 4);
     EXPECT_EQ(GetPixel(10, 10), 4);
 }
 
@@ -173,8 +173,8 @@ TEST_F(Draw, FloodFillPassesOtherColoursUpToTheViewportEdge) {
     Rectangle(2, 2, 6, 6);  // colour 4 does not stop a fill bounded by 2
     SetViewport(100, 100, 109, 107, true);
     Rectangle(2, 2, 6, 6);
-    SetFillStyle(kSolidFill, 3);
-    FloodFill(0, 0, 2);
+    SetFillPattern(kSolidFill, 3);
+    FillRegion(0, 0, 2);
     SetViewport(0, 0, MaxX(), MaxY(), true);
     std::vector<std::string> want(8, std::string(10, '3'));
     EXPECT_EQ(Area(100, 100, 109, 107), want);
@@ -186,13 +186,13 @@ TEST_F(Draw, FloodFillPassesOtherColoursUpToTheViewportEdge) {
 TEST_F(Draw, FloodFillInTheRegionsOwnColourEnds) {
     SetColour(9);
     Rectangle(0, 0, 8, 8);
-    SetFillStyle(kSolidFill, 0);
-    FloodFill(4, 4, 9);  // fill colour equals the region's colour
+    SetFillPattern(kSolidFill, 0);
+    FillRegion(4, 4, 9);  // fill colour equals the region's colour
     EXPECT_EQ(LitBox().count, 32);
     SetColour(1);
     Circle(100, 100, 20);
-    SetFillStyle(kSolidFill, 1);
-    FloodFill(100, 100, 1);  // a circle holds a 4-connected fill
+    SetFillPattern(kSolidFill, 1);
+    FillRegion(100, 100, 1);  // a circle holds a 4-connected fill
     EXPECT_EQ(GetPixel(100, 70), 0);
     EXPECT_EQ(GetPixel(100, 100), 1);
     EXPECT_EQ(GetPixel(114, 114), 1);
@@ -231,7 +231,7 @@ TEST_F(Draw, ViewportMovesTheOriginAndClips) {
 }
 
 TEST_F(Draw, ClearViewportAndClearDevice) {
-    SetFillStyle(kSolidFill, 7);
+    SetFillPattern(kSolidFill, 7);
     Bar(0, 0, 40, 40);
     SetViewport(10, 10, 19, 19, true);
     ClearViewport();

@@ -35,7 +35,7 @@ TEST_F(Images, GetThenPutCopiesExactly) {
     EXPECT_EQ(Area(100, 50, 103, 52), saved);
     EXPECT_EQ(Area(99, 49, 104, 49)[0], "......");
     // Copy replaces what was there, black included.
-    SetFillStyle(kSolidFill, 15);
+    SetFillPattern(kSolidFill, 15);
     Bar(0, 0, 5, 5);
     Image blank;
     GetImage(20, 20, 22, 22, blank);
@@ -65,7 +65,7 @@ TEST_F(Images, ImagesAreViewportRelativeAndClipped) {
 }
 
 TEST_F(Images, XorTwiceRestoresAndOrMerges) {
-    SetFillStyle(kSolidFill, 9);
+    SetFillPattern(kSolidFill, 9);
     Bar(0, 0, 7, 7);
     DrawPattern(20, 20);
     Image pattern;

@@ -57,7 +57,7 @@ TEST(AdapterModes, EachModeReportsItsFactsAndA43Picture) {
         EXPECT_EQ(b, m.height - 1);
         EXPECT_TRUE(clip);
     }
-    CloseGraphics();
+    EndGraphics();
 }
 
 TEST(AdapterModes, DetectionReportsVgaHigh) {
@@ -68,7 +68,7 @@ TEST(AdapterModes, DetectionReportsVgaHigh) {
     ASSERT_EQ(OpenGraphics(kDetect, 0), kGraphicsOk);
     EXPECT_EQ(CurrentDriver(), kVga);
     EXPECT_EQ(CurrentMode(), kVgaHi);
-    CloseGraphics();
+    EndGraphics();
 }
 
 TEST(AdapterModes, UnknownPairsFailAndChangeNothing) {
@@ -80,7 +80,7 @@ TEST(AdapterModes, UnknownPairsFailAndChangeNothing) {
     EXPECT_EQ(CurrentDriver(), kEga);
     EXPECT_EQ(MaxY(), 349);
     EXPECT_EQ(GetPixel(3, 4), 9);
-    CloseGraphics();
+    EndGraphics();
 }
 
 // Colours above the mode's largest colour lose their high bits.
@@ -102,11 +102,11 @@ TEST(AdapterModes, ColoursAreMaskedToTheMode) {
         EXPECT_EQ(GetColour(), c.stored);
         Line(5, 5, 5, 5);
         EXPECT_EQ(GetPixel(5, 5), c.stored);
-        SetFillStyle(kSolidFill, c.colour);
+        SetFillPattern(kSolidFill, c.colour);
         Bar(10, 10, 12, 12);
         EXPECT_EQ(GetPixel(11, 11), c.stored);
     }
-    CloseGraphics();
+    EndGraphics();
 }
 
 TEST(AdapterModes, PalettesOfTwoFourAndSixteenColourModes) {
@@ -126,7 +126,7 @@ TEST(AdapterModes, PalettesOfTwoFourAndSixteenColourModes) {
     ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
     EXPECT_EQ(rgb(4), 0xAA0000);
     EXPECT_EQ(rgb(14), 0xFFFF55);
-    CloseGraphics();
+    EndGraphics();
 }
 
 class ModeCountingBackend : public Backend {
@@ -153,7 +153,7 @@ TEST(AdapterModes, CloseReturnsToAClearedTextScreenAndTellsTheBackend) {
     ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
     EXPECT_GE(backend.modeChanges, 1);
     const int afterOpen = backend.modeChanges;
-    CloseGraphics();
+    EndGraphics();
     EXPECT_FALSE(GraphicsOpen());
     EXPECT_GT(backend.modeChanges, afterOpen);
     for (int i = 0; i < kConsoleColumns * kConsoleRows; ++i) {
@@ -166,7 +166,7 @@ TEST(AdapterModes, CloseReturnsToAClearedTextScreenAndTellsTheBackend) {
 
     // Closing again, and text mode set while graphics are open, do not loop.
     const int afterClose = backend.modeChanges;
-    CloseGraphics();
+    EndGraphics();
     EXPECT_EQ(backend.modeChanges, afterClose);
     ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
     SetTextMode();
@@ -185,7 +185,7 @@ TEST(AdapterModes, EveryChangeAdvancesTheGeneration) {
     g = FramebufferGeneration();
     ClearDevice();
     EXPECT_GT(FramebufferGeneration(), g);
-    CloseGraphics();
+    EndGraphics();
 }
 
 }  // namespace

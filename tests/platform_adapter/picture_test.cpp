@@ -111,7 +111,7 @@ TEST_F(TextPicture, BlinksOnlyWithTheCursorShownOrABlinkingCell) {
     EXPECT_TRUE(PictureBlinks());
     ASSERT_EQ(OpenGraphics(kCga, kCgaC1), kGraphicsOk);
     EXPECT_FALSE(PictureBlinks());
-    CloseGraphics();
+    EndGraphics();
 }
 
 TEST(GraphicsPicture, FramebufferThroughThePalette) {
@@ -131,7 +131,7 @@ TEST(GraphicsPicture, FramebufferThroughThePalette) {
     EXPECT_EQ(xrgb[2], 0xFFFFFFu);
     EXPECT_EQ(xrgb[3], 0x000000u);
     EXPECT_EQ(xrgb[320 * 200 - 1], 0xFFFFFFu);
-    CloseGraphics();
+    EndGraphics();
     RenderPicture(xrgb, width, height, true);
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 400);

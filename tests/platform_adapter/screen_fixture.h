@@ -58,7 +58,7 @@ inline std::ostream& operator<<(std::ostream& os, const Box& b) {
 class Screen : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(platform::OpenGraphics(platform::kVga, platform::kVgaHi), platform::kGraphicsOk); }
-    void TearDown() override { platform::CloseGraphics(); }
+    void TearDown() override { platform::EndGraphics(); }
 };
 
 }  // namespace adapter_test

@@ -80,7 +80,7 @@ TEST_F(ShownTextsTest, ClearingAndCopiedImagesRemoveTheTextsWhollyInside) {
     ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
     EXPECT_TRUE(Shown().empty());
     OutTextXY(0, 0, "again");
-    CloseGraphics();
+    EndGraphics();
     EXPECT_TRUE(Shown().empty());
 }
 

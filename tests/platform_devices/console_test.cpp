@@ -77,7 +77,7 @@ TEST_F(ConsoleTest, OutputStaysInsideTheWindowWrapsAndScrolls) {
     ConsoleWrite(std::string(80 * 25 - 1, '.').c_str());  // fill all but the last cell
     SetWindow(10, 5, 13, 6);                                // 4 columns, 2 rows
     SetTextAttribute(0x1E);
-    ClearScreen();
+    ClearWindow();
     ConsoleWrite("abcdefghij");  // wraps twice: the window scrolls once
     EXPECT_EQ(Row(5, 9, 14), ".efgh.");
     EXPECT_EQ(Row(6, 9, 14), ".ij  .");
@@ -133,7 +133,7 @@ TEST_F(ConsoleTest, CellsCopiedOutComeBackUnchanged) {
     EXPECT_EQ(saved[0], Cell('e' | 0x4F00));
     EXPECT_EQ(saved[5], Cell('l' | 0x4F00));
     SetTextAttribute(0x07);
-    ClearScreen();
+    ClearWindow();
     ASSERT_TRUE(CopyCellsIn(2, 1, 4, 2, saved.data()));
     EXPECT_EQ(Row(1, 1, 6), " ell  ");
     EXPECT_EQ(Row(2, 1, 6), " orl  ");

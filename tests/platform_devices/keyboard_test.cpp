@@ -13,8 +13,8 @@ using namespace platform;
 
 class KeyboardTest : public ::testing::Test {
 protected:
-    void SetUp() override { FlushKeys(); }
-    void TearDown() override { FlushKeys(); }
+    void SetUp() override { DiscardKeys(); }
+    void TearDown() override { DiscardKeys(); }
     testing_support::RecordingBackend backend;
 };
 
@@ -25,7 +25,7 @@ TEST_F(KeyboardTest, CodesComeOutInOrderWithExtendedKeysAsZeroThenScanCode) {
     PushExtendedKey(kScanF10);
     EXPECT_EQ(QueuedKeys(), 6);
     std::vector<int> read;
-    while (KeyWaiting()) read.push_back(ReadKey());
+    while (KeyInQueue()) read.push_back(ReadKey());
     EXPECT_EQ(read, (std::vector<int>{'a', 0, 72, 13, 0, 68}));
     EXPECT_EQ(QueuedKeys(), 0);
 }
@@ -33,14 +33,14 @@ TEST_F(KeyboardTest, CodesComeOutInOrderWithExtendedKeysAsZeroThenScanCode) {
 TEST_F(KeyboardTest, FlushDiscardsEveryWaitingCode) {
     PushKey('x');
     PushExtendedKey(kScanDel);
-    FlushKeys();
-    EXPECT_EQ(KeyWaiting(), 0);
+    DiscardKeys();
+    EXPECT_EQ(KeyInQueue(), 0);
     EXPECT_EQ(QueuedKeys(), 0);
 }
 
 TEST_F(KeyboardTest, PollingAsksTheBackendOnlyEverySoManyPolls) {
     constexpr int polls = 10000;
-    for (int i = 0; i < polls; ++i) ASSERT_EQ(KeyWaiting(), 0);
+    for (int i = 0; i < polls; ++i) ASSERT_EQ(KeyInQueue(), 0);
     // Pumped often enough for a polling loop to see input, rarely enough to stay cheap.
     EXPECT_GE(backend.pumps, polls / 1000);
     EXPECT_LE(backend.pumps, polls / 16);
@@ -50,7 +50,7 @@ TEST_F(KeyboardTest, PollingAsksTheBackendOnlyEverySoManyPolls) {
 TEST_F(KeyboardTest, KeysBroughtInByAPumpAreSeenByThatPoll) {
     backend.onPump = [] { PushKey('k'); };
     int polls = 1;
-    while (!KeyWaiting()) ++polls;
+    while (!KeyInQueue()) ++polls;
     EXPECT_EQ(backend.pumps, 1);
     EXPECT_LE(polls, 1000);
     EXPECT_EQ(ReadKey(), 'k');
@@ -67,7 +67,7 @@ TEST_F(KeyboardTest, InputPendingSeesKeysButtonsAndWhatAPumpBringsIn) {
     EXPECT_EQ(ReadKey(), 'a');
     EXPECT_FALSE(InputPending());
     PushExtendedKey(kScanUp);
-    FlushKeys();
+    DiscardKeys();
     EXPECT_FALSE(InputPending());
 
     MouseAttach(true);

@@ -39,7 +39,7 @@ TEST_P(CgaStream, EqualsTheHandWorkedBytes) {
     platform::PutPixel(312, 5, 2);
     platform::PutPixel(0, 199, 3);
 
-    PrintScreen(nullptr);
+    PrintScreen(nullptr, startOptions.printerPasses);
 
     Bytes want = {kProbe};
     for (int i = 0; i < passes; ++i) Append(want, LevelLine(200, {{0, 0x80}, {5, 0x01}}));
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(PrinterDump, CgaStream, ::testing::Values(PassesCase{1}
 
 TEST_F(PrinterDumpTest, BlankVgaScreenSendsOnlyThePaperMovesOfEightyBands) {
     Start(ForcedMode::Vga);
-    PrintScreen(nullptr);
+    PrintScreen(nullptr, startOptions.printerPasses);
     Bytes want = {kProbe};
     for (int band = 0; band < 80; ++band) Append(want, BandSpacing());
     want.push_back(kFormFeed);
@@ -153,7 +153,7 @@ TEST_P(PrintedPage, StrikesEachPixelByItsColour) {
     };
     for (const Lit& p : lit) platform::PutPixel(p.x, p.y, p.colour);
 
-    PrintScreen(nullptr);
+    PrintScreen(nullptr, startOptions.printerPasses);
     const PageRun run = ReadPage(Printed());
     ASSERT_EQ(run.error, "");
 
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(PrinterDump, PrintedPage,
 TEST_F(PrinterDumpTest, VgaLinesAreNineHundredSixtyColumnsWide) {
     Start(ForcedMode::Vga);
     platform::PutPixel(639, 0, 15);
-    PrintScreen(nullptr);
+    PrintScreen(nullptr, startOptions.printerPasses);
     const Bytes got = Printed();
     ASSERT_GE(got.size(), 5u);
     EXPECT_EQ(Bytes(got.begin(), got.begin() + 5), (Bytes{kProbe, 0x1B, 0x4C, 0xC0, 0x03}));
@@ -204,7 +204,7 @@ TEST_P(KeysBetweenBands, EscStopsAfterTheBandWithAFormFeed) {
     const KeysCase& c = GetParam();
     Start(ForcedMode::Cga);
     for (int key : c.keys) platform::PushKey(key);
-    PrintScreen(nullptr);
+    PrintScreen(nullptr, startOptions.printerPasses);
     Bytes want = {kProbe};
     for (int band = 0; band < c.bands; ++band) Append(want, BandSpacing());
     want.push_back(kFormFeed);
@@ -260,7 +260,7 @@ TEST_F(PrinterCheck, WithoutAPrinterTheMessageBlinksUntilEscAndNothingIsPrinted)
     platform::PushKey('x');  // read by the first check and dropped
     const std::uint64_t before = platform::PrinterBytesSent();
 
-    PrintScreen(RecordMessage);
+    PrintScreen(RecordMessage, startOptions.printerPasses);
 
     ASSERT_EQ(messages.calls.size(), 6u);
     for (std::size_t i = 0; i < messages.calls.size(); ++i) {
@@ -283,7 +283,7 @@ TEST_F(PrinterCheck, APrinterComingOnLineEndsTheWaitAndThePrintoutFollows) {
     };
     capture = ::testing::TempDir() + "velara_printer_online.prn";
 
-    PrintScreen(RecordMessage);
+    PrintScreen(RecordMessage, startOptions.printerPasses);
 
     EXPECT_EQ(messages.calls.size(), 4u);
     Bytes want = {kProbe};

@@ -74,13 +74,13 @@ protected:
     void TearDown() override {
         platform::EndPrinterRedirect();
         std::remove(capture.c_str());
-        platform::FlushKeys();
+        platform::DiscardKeys();
         CloseGraphics();
         startOptions = StartOptions{};
     }
     void Start(ForcedMode mode) {
         startOptions.forcedGraphicsMode = mode;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
     }
     // The bytes the printer took.
     Bytes Printed() const {

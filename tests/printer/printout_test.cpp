@@ -306,12 +306,9 @@ std::vector<PrinterPage> DumpScreen(int passes) {
                               ("velara_snap_dump_" + std::to_string(getpid()) + "_" +
                                std::to_string(passes) + ".prn"))
                                  .string();
-    const int savedPasses = startOptions.printerPasses;
-    startOptions.printerPasses = passes;
     platform::RedirectPrinter(path);
-    PrintScreen(nullptr);
+    PrintScreen(nullptr, passes);
     platform::EndPrinterRedirect();
-    startOptions.printerPasses = savedPasses;
     std::ifstream in(path, std::ios::binary);
     const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::filesystem::remove(path);
@@ -322,7 +319,7 @@ class PrinterDumpPicture : public ::testing::Test {
 protected:
     void SetUp() override {
         startOptions.forcedGraphicsMode = ForcedMode::Vga;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
         ASSERT_EQ(screenInfo.maxX, 639);
         ASSERT_EQ(screenInfo.maxY, 479);
     }

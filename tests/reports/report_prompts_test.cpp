@@ -37,7 +37,7 @@ TEST_F(ReportPromptsTest, InTheirTwoColours)
     EXPECT_EQ(ColourAt(static_cast<int>(update.find("(L-R)")) + 1), 10);
     EXPECT_EQ(ColourAt(static_cast<int>(update.size())), 14);
 
-    platform::ClearScreen();
+    platform::ClearWindow();
     ShowStopPrompt();
     const std::string stop = "Press any Key (ANY) to STOP Auto Updating";
     EXPECT_EQ(RowText(static_cast<int>(stop.size())), stop);

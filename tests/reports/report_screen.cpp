@@ -40,12 +40,12 @@ void ReportTest::SetUp()
     SetMousePresent(false);
     platform::InstallBackend(&backend);
     platform::SetTextMode();
-    platform::FlushKeys();
+    platform::DiscardKeys();
 }
 
 void ReportTest::TearDown()
 {
-    platform::FlushKeys();
+    platform::DiscardKeys();
     platform::InstallBackend(nullptr);
     startOptions = savedOptions_;
     programState = savedState_;

@@ -41,7 +41,7 @@ protected:
     void SetUp() override
     {
         platform::SetTextMode();
-        platform::FlushKeys();
+        platform::DiscardKeys();
         platform::MouseAttach(true);
         platform::MouseReset();
         SetMousePresent(true);

@@ -36,7 +36,7 @@ protected:
         brightestMagnitude = 2.5;
         dimmestMagnitude = 2.5;
         platform::SetTextMode();
-        platform::FlushKeys();
+        platform::DiscardKeys();
     }
     void TearDown() override { SetMousePresent(false); }
 

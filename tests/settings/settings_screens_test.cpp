@@ -31,7 +31,7 @@ using settings_test::ScreenText;
 void ResetScreen()
 {
     platform::SetTextMode();
-    platform::FlushKeys();
+    platform::DiscardKeys();
     SetMousePresent(false);
 }
 

@@ -33,10 +33,10 @@ protected:
         m.utMonth = 7, m.utDay = 4, m.utYear = 1990, m.utHour = 3, m.minute = 0, m.second = 0;
         m.localMonth = 7, m.localDay = 3, m.localYear = 1990, m.localHour = 22;
         platform::SetTextMode();
-        platform::FlushKeys();
+        platform::DiscardKeys();
         platform::SetTextBackground(1);
         platform::SetTextColour(15);
-        platform::ClearScreen();
+        platform::ClearWindow();
     }
 
     // Opens the window, runs the form on the keys, leaves the window open so

@@ -14,7 +14,7 @@ class SkyScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         startOptions.forcedGraphicsMode = ForcedMode::Vga;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
         ASSERT_EQ(screenInfo.maxX, 639);
         ASSERT_EQ(screenInfo.maxY, 479);
         ClearXorPlot();

@@ -129,7 +129,7 @@ TEST_F(SkyScreen, RedrawChangesNothingOnlyWhenEraseAndRedrawLeaveTheScreenAsItIs
     for (ForcedMode mode : {ForcedMode::Vga, ForcedMode::EgaMono, ForcedMode::Cga}) {
         CloseGraphics();
         startOptions.forcedGraphicsMode = mode;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
         int kept = 0;
         for (int body = 11; body <= 13; ++body) {
             for (int enlarge : {0, 1}) {

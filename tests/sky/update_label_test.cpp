@@ -4,6 +4,7 @@
 #include <string>
 
 #include "devices/devices.h"
+#include "frame/records.h"
 #include "platform/adapter.h"
 #include "sky/frames.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 TEST(DrawUpdateLabel, CentredOnTheBottomEdgeInDarkGrey)
 {
-    ASSERT_EQ(StartGraphics(), 0);
+    ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
     DrawUpdateLabel(2, 10);
     const auto& shown = platform::ShownTextEntries();
     ASSERT_EQ(shown.size(), 1u);

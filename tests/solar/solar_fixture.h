@@ -75,11 +75,11 @@ protected:
     void SetUp() override {
         platform::InstallBackend(&backend);
         startOptions.forcedGraphicsMode = ForcedMode::Vga;
-        ASSERT_EQ(StartGraphics(), 0);
+        ASSERT_EQ(StartGraphics(startOptions.forcedGraphicsMode), 0);
         ASSERT_EQ(screenInfo.maxX, 639);
         ASSERT_EQ(screenInfo.maxY, 479);
         ClearXorPlot();
-        platform::FlushKeys();
+        platform::DiscardKeys();
         platform::MouseAttach(true);
         platform::MouseReset();
         SetMousePresent(true);

@@ -119,7 +119,7 @@ protected:
         programState = ProgramState{};
         platform::MouseAttach(true);
         platform::MouseSetButtons(0);
-        platform::FlushKeys();
+        platform::DiscardKeys();
         platform::SetTextMode();
     }
     void TearDown() override {

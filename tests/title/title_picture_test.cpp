@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 // can look at the screen the loader leaves before graphics close.
 int TitleAndCatalogues(int, char**, char**) {
     SetMousePresent(DetectMouse() != -1);
-    StartGraphics();
+    StartGraphics(startOptions.forcedGraphicsMode);
     InitPointer();
     ShowTitleScreen(0);
     const std::string data = VELARA_DATA_DIR;

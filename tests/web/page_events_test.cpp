@@ -75,7 +75,7 @@ TEST(WebPageEvents, TheDriverPositionIsUnderTheHostPointer) {
         EXPECT_EQ(y, c.y) << c.px << "," << c.py;
     }
     EXPECT_FALSE(PlacePagePointer(pointer, 900, -40, 640, 480));  // no move: nothing given
-    platform::CloseGraphics();
+    platform::EndGraphics();
 }
 
 TEST(WebPageEvents, PixelsBecomeOpaqueRgbaBytes) {

@@ -429,7 +429,7 @@ int WebBackendImpl::RunShell() {
     ConsoleWrite("Press a key to return to VELARA.");
     MaybePresent(true);
     while (QueuedKeys() == 0 && !finished_) Pump(true);
-    FlushKeys();
+    DiscardKeys();
     return -1;
 }
 
