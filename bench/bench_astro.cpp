@@ -7,10 +7,10 @@
 #include "astro/body_place.h"
 #include "astro/precise_places.h"
 #include "astro/precise_series.h"
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "reports/reports.h"
+#include "stand_in/stand_in_backend.h"
 #include "time/calendar.h"
 
 namespace {
@@ -93,30 +93,19 @@ void BM_ClassicStarHorizontal(benchmark::State& state)
 }
 BENCHMARK(BM_ClassicStarHorizontal);
 
-// Each report waits for a key after its pass: this backend answers Esc.
-class EscBackend : public platform::Backend {
-public:
-    void Pump(bool blocking) override
-    {
-        if (blocking) platform::PushKey(27);
-    }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {1990, 1, 1, 12, 0, 0}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
-};
 
 const int kAllBodies[kBodySlots] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
 
 template <typename Pass>
 void RunReportPasses(benchmark::State& state, Pass pass)
 {
-    EscBackend backend;
-    platform::InstallBackend(&backend);
+    // Each report waits for a key after its pass: Esc answers.
+    stand_in::Backend backend;
+    backend.wallClock = {1990, 1, 1, 12, 0, 0};
+    backend.sleepsMoveTheClock = false;
+    backend.onPump = [](bool blocking) {
+        if (blocking) platform::PushKey(27);
+    };
     platform::SetTextMode();
     for (auto _ : state) pass();
     platform::InstallBackend(nullptr);

@@ -14,8 +14,8 @@
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"
-#include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
@@ -24,24 +24,13 @@ std::filesystem::path DataDirectory() {
     return std::filesystem::path(VELARA_SOURCE_DIR) / "data";
 }
 
-class QuietBackend : public platform::Backend {
-public:
-    void FrameTick() override {}
-    void Pump(bool) override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return platform::WallClock{1990, 1, 1, 12, 0, 0}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return -1; }
-    void Finish(int) override {}
-};
-
 // Loads the bundled catalogues once, so that the star file is the one in use.
 int BundledRecords() {
     static const int count = [] {
-        static QuietBackend backend;
-        platform::InstallBackend(&backend);
+        static stand_in::Backend backend;
+        backend.wallClock = platform::WallClock{1990, 1, 1, 12, 0, 0};
+        backend.sleepsMoveTheClock = false;
+        backend.shellStatus = -1;
         startOptions.forcedGraphicsMode = ForcedMode::Vga;
         StartGraphics(startOptions.forcedGraphicsMode);
         const std::filesystem::path dir = DataDirectory();

@@ -3,51 +3,39 @@
 // counter reports how often.
 #include <benchmark/benchmark.h>
 
-#include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
-class CountingBackend final : public platform::Backend {
-public:
-    long pumps = 0;
-    void Pump(bool) override { ++pumps; }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
-};
-
 void BM_KeyWaitingNothingPending(benchmark::State& state) {
-    CountingBackend backend;
-    platform::InstallBackend(&backend);
+    stand_in::Backend backend;
+    backend.sleepsMoveTheClock = false;
     platform::DiscardKeys();
     for (auto _ : state) benchmark::DoNotOptimize(platform::KeyInQueue());
     state.counters["backend_calls_per_poll"] =
-        benchmark::Counter(static_cast<double>(backend.pumps) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(backend.pumps + backend.blockingPumps) /
+                           static_cast<double>(state.iterations()));
     platform::InstallBackend(nullptr);
 }
 BENCHMARK(BM_KeyWaitingNothingPending);
 
 // The single check a sky display makes before each star.
 void BM_InputPendingNothingPending(benchmark::State& state) {
-    CountingBackend backend;
-    platform::InstallBackend(&backend);
+    stand_in::Backend backend;
+    backend.sleepsMoveTheClock = false;
     platform::DiscardKeys();
     for (auto _ : state) benchmark::DoNotOptimize(platform::InputPending());
     state.counters["backend_calls_per_poll"] =
-        benchmark::Counter(static_cast<double>(backend.pumps) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(backend.pumps + backend.blockingPumps) /
+                           static_cast<double>(state.iterations()));
     platform::InstallBackend(nullptr);
 }
 BENCHMARK(BM_InputPendingNothingPending);
 
 void BM_KeyWaitingKeyPending(benchmark::State& state) {
-    CountingBackend backend;
-    platform::InstallBackend(&backend);
+    stand_in::Backend backend;
+    backend.sleepsMoveTheClock = false;
     platform::DiscardKeys();
     platform::PushKey('a');
     for (auto _ : state) benchmark::DoNotOptimize(platform::KeyInQueue());

@@ -29,12 +29,12 @@
 #include "devices/devices.h"
 #include "frame/program.h"
 #include "frame/records.h"
-#include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "sky/projections.h"
 #include "sky/sky_view.h"
 #include "sky/sky_view_loop.h"
+#include "stand_in/stand_in_backend.h"
 #include "time/calendar.h"
 
 namespace {
@@ -89,27 +89,22 @@ const Catalogue& Bundled() {
 
 // Ends each view after its first frame (the redraw) and kFramesPerRun more,
 // timing those.
-class BenchBackend : public platform::Backend {
-public:
+struct BenchBackend {
     double first = 0.0, last = 0.0;
-    int frames = 0;
+    stand_in::Backend pc;
 
-    void FrameTick() override {
-        ++frames;
-        if (frames == 1) first = CpuSeconds();
-        if (frames == 1 + kFramesPerRun) {
-            last = CpuSeconds();
-            platform::PushKey(27);
-        }
+    BenchBackend() {
+        pc.wallClock = platform::WallClock{1990, 1, 1, 12, 0, 0};
+        pc.sleepsMoveTheClock = false;
+        pc.shellStatus = -1;
+        pc.onFrame = [this](int frame) {
+            if (frame == 1) first = CpuSeconds();
+            if (frame == 1 + kFramesPerRun) {
+                last = CpuSeconds();
+                platform::PushKey(27);
+            }
+        };
     }
-    void Pump(bool) override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return platform::WallClock{1990, 1, 1, 12, 0, 0}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return -1; }
-    void Finish(int) override {}
 };
 
 Observer BenchObserver() {
@@ -201,7 +196,6 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     startOptions.forcedGraphicsMode = ForcedMode::Vga;
     StartGraphics(startOptions.forcedGraphicsMode);
     BenchBackend backend;
-    platform::InstallBackend(&backend);
     platform::MouseAttach(true);
     platform::MouseReset();
     SetMousePresent(true);
@@ -211,7 +205,7 @@ void BM_SkyFrame(benchmark::State& state, SkyViewKind kind) {
     double bareSeconds = 0.0;
     int runs = 0;
     for (auto _ : state) {
-        backend.frames = 0;
+        backend.pc.frames = 0;
         ViewSettings view;  // every body and comet shown, direction 180
         view.map = start;
         SimClock clock{UtInstant{kYear, kMonth, kDay, kHour, 0, 0}, kUpdateMinutes, 1,
@@ -248,12 +242,11 @@ void BM_HorizonFrameByModel(benchmark::State& state) {
     startOptions.forcedGraphicsMode = ForcedMode::Vga;
     StartGraphics(startOptions.forcedGraphicsMode);
     BenchBackend backend;
-    platform::InstallBackend(&backend);
     double seconds[2] = {0.0, 0.0};
     int runs = 0;
     for (auto _ : state) {
         for (int m = 0; m < 2; ++m) {
-            backend.frames = 0;
+            backend.pc.frames = 0;
             ViewSettings view;
             SimClock clock{UtInstant{2026, 3, 1, 3, 0, 0}, kUpdateMinutes, 1,
                            m == 0 ? EphemerisModel::Classic : EphemerisModel::Precise};

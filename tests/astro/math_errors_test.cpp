@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "astro/sidereal.h"
 #include "astro/transforms.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
@@ -92,24 +93,16 @@ TEST_F(MathErrorsTest, MeridianObjectsGiveNoMessage)
     EXPECT_TRUE(reported.empty());
 }
 
-// Gives one key whenever the program waits, and counts the waits.
-class KeyOnWaitBackend : public platform::Backend {
-public:
-    int waits = 0;
-    void Pump(bool blocking) override
+// A PC that gives one key whenever the program waits (its blocking pumps
+// count the waits).
+struct KeyOnWaitBackend : stand_in::Backend {
+    KeyOnWaitBackend()
     {
-        if (!blocking) return;
-        ++waits;
-        platform::PushKey(13);
+        sleepsMoveTheClock = false;
+        onPump = [](bool blocking) {
+            if (blocking) platform::PushKey(13);
+        };
     }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
 };
 
 std::string ScreenRow(int row)
@@ -131,7 +124,7 @@ TEST(MathErrorMessage, ShownOnTheTextScreenUntilAKey)
     SetMathErrorReport(ShowMathErrorMessage);
 
     EXPECT_TRUE(std::isnan(CheckedSqrt(-4.0)));
-    EXPECT_EQ(backend.waits, 1);
+    EXPECT_EQ(backend.blockingPumps, 1);
     EXPECT_EQ(ScreenRow(10), "");
     EXPECT_EQ(ScreenRow(11), " VELARA has encountered an internal Math error.");
     EXPECT_EQ(ScreenRow(12), " If problem is reproducable, please send me the details.");
@@ -141,7 +134,7 @@ TEST(MathErrorMessage, ShownOnTheTextScreenUntilAKey)
     // A repaired arccosine shows nothing and waits for nothing.
     platform::ClearWindow();
     EXPECT_DOUBLE_EQ(CheckedAcos(1.0000001), 0.0);
-    EXPECT_EQ(backend.waits, 1);
+    EXPECT_EQ(backend.blockingPumps, 1);
     EXPECT_EQ(ScreenRow(11), "");
     platform::InstallBackend(nullptr);
 }
@@ -180,7 +173,7 @@ TEST(MathErrorMessage, ShownOnTheGraphicsScreenWhileADisplayIsUp)
     SetMathErrorReport(ShowMathErrorMessage);
 
     EXPECT_TRUE(std::isnan(CheckedSqrt(-4.0)));
-    EXPECT_EQ(backend.waits, 1);
+    EXPECT_EQ(backend.blockingPumps, 1);
     EXPECT_EQ(GraphicsRow(10), "");
     EXPECT_EQ(GraphicsRow(11), " VELARA has encountered an internal Math error.");
     EXPECT_EQ(GraphicsRow(12), " If problem is reproducable, please send me the details.");

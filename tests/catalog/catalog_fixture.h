@@ -13,40 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace catalog_test {
 
-class CatalogBackend : public platform::Backend {
-public:
-    std::vector<int> tones;   // frequencies in call order, 0 = off
-    std::vector<int> sleeps;  // milliseconds in call order
-
-    CatalogBackend() { platform::InstallBackend(this); }
-    ~CatalogBackend() override { platform::InstallBackend(nullptr); }
-
-    void Pump(bool) override {}
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return ms_; }
-    void Sleep(int ms) override {
-        sleeps.push_back(ms);
-        ms_ += ms;
+// The stand-in PC; when the process is about to end it tells a death test
+// how many notes sounded.
+struct CatalogBackend : stand_in::Backend {
+    CatalogBackend() {
+        onFinish = [this](int) { std::fprintf(stderr, "[notes sounded: %d]\n", Notes()); };
     }
-    void Tone(int hz) override { tones.push_back(hz); }
-    int RunShell() override { return 0; }
-    // The process is about to end: tell a death test how many notes sounded.
-    void Finish(int) override { std::fprintf(stderr, "[notes sounded: %zu]\n", Notes()); }
-
-    std::size_t Notes() const {
-        std::size_t n = 0;
-        for (int t : tones) n += t != 0;
-        return n;
-    }
-
-private:
-    std::int64_t ms_ = 0;
 };
 
 struct FixtureObject {

@@ -144,7 +144,7 @@ TEST_F(LoadCataloguesTest, MissingStarFileIsReportedWithFiveBeepsAndLoadsNothing
         EXPECT_EQ(cometCount, 2);  // the comets load all the same
         EXPECT_TRUE(Shown("STARFILE. not found"));
         EXPECT_FALSE(Shown("0 Objects Loaded"));
-        EXPECT_EQ(backend.Notes(), 15u);  // five beeps of three notes
+        EXPECT_EQ(backend.Notes(), 15);  // five beeps of three notes
         Box line = PixelsOf(-1);
         ASSERT_FALSE(line.Empty());
         EXPECT_NEAR(line.top, c.maxY / 3 * 2 + c.yShift, 3);

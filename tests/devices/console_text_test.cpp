@@ -11,24 +11,11 @@
 #include "astro/bodies.h"
 #include "devices/console_text.h"
 #include "devices/sim_clock.h"
+#include "stand_in/stand_in_backend.h"
 #include "time/clock_step.h"
 #include "time/format.h"
 
 namespace {
-
-class ClockBackend : public platform::Backend {
-public:
-    platform::WallClock wallClock;
-    void Pump(bool) override {}
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return wallClock; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
-};
 
 class ConsoleTextTest : public ::testing::Test {
 protected:
@@ -37,6 +24,7 @@ protected:
         saved_ = startOptions;
         startOptions = StartOptions{};
         platform::InstallBackend(&backend);
+        backend.sleepsMoveTheClock = false;
         platform::SetTextMode();
     }
     void TearDown() override
@@ -59,7 +47,7 @@ protected:
         return (platform::ConsoleCells()[(row - 1) * platform::kConsoleColumns + column - 1] >>
                 8) & 0x0F;
     }
-    ClockBackend backend;
+    stand_in::Backend backend;
 
 private:
     StartOptions saved_;

@@ -22,7 +22,7 @@ protected:
         platform::MouseReset();
         platform::MouseSetButtons(0);
         platform::DiscardKeys();
-        backend.onPump = [this] {
+        backend.onPump = [this](bool) {
             if (next < states.size()) platform::MouseSetButtons(states[next++]);
         };
     }

@@ -8,9 +8,9 @@
 
 #include "frame/program.h"
 #include "frame/records.h"
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/system.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
@@ -27,32 +27,27 @@ int AttributeAt(int column, int row) {
     return platform::ConsoleCells()[(row - 1) * platform::kConsoleColumns + column - 1] >> 8;
 }
 
-// Writes what the child did to the error stream when the process ends, for
-// the death-test patterns to match.
-class ReportingBackend : public platform::Backend {
+// The stand-in PC writing what the child did to the error stream when the
+// process ends, for the death-test patterns to match.
+class ReportingBackend : public stand_in::Backend {
 public:
-    std::vector<int> tones;
-    int slept = 0;  // milliseconds
     int attributeDuringWait = -1;
     bool breakDuringWait = false;
 
-    ReportingBackend() { platform::InstallBackend(this); }
-    void Pump(bool) override {}
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int ms) override {
-        slept += ms;
-        attributeDuringWait = AttributeAt(18, 12);
-        if (breakDuringWait) platform::RaiseBreak();
+    ReportingBackend() {
+        sleepsMoveTheClock = false;
+        onSleep = [this](int) {
+            attributeDuringWait = AttributeAt(18, 12);
+            if (breakDuringWait) platform::RaiseBreak();
+        };
+        onFinish = [this](int) { Report(); };
     }
-    void Tone(int hz) override { tones.push_back(hz); }
-    int RunShell() override { return 0; }
-    void Finish(int status) override {
+
+private:
+    void Report() const {
         std::string report = "tones:";
         for (int t : tones) report += " " + std::to_string(t);
-        report += "\nslept: " + std::to_string(slept);
+        report += "\nslept: " + std::to_string(sleptMs);
         char attributes[64];
         std::snprintf(attributes, sizeof attributes, "\nwait attribute: %02X final attribute: %02X\n",
                       attributeDuringWait, AttributeAt(18, 12));

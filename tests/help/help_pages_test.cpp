@@ -11,10 +11,10 @@
 
 #include "devices/devices.h"
 #include "frame/records.h"
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
@@ -42,8 +42,9 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Feeds the next input whenever a new page has been written (or the program
-// blocks for a key while the page stands), and records each page it sees.
-class HelpBackend : public platform::Backend {
+// blocks for a key while the page stands), and records each page it sees; it
+// runs at every pump of the stand-in PC.
+class HelpScript {
 public:
     std::vector<int> inputs;
     std::vector<std::string> headings;  // first line of text of each page seen
@@ -51,7 +52,7 @@ public:
     std::vector<std::vector<platform::Cell>> cells;       // and its cells
     std::size_t next = 0;
 
-    void Pump(bool blocking) override {
+    void Pump(bool blocking) {
         if (held) {
             if (++pumpsSinceClick >= 2) {
                 platform::MouseSetButtons(0);
@@ -80,15 +81,6 @@ public:
             platform::PushKey(input);
         }
     }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return -1; }
-    void Finish(int) override {}
-
 private:
     void RecordPage() {
         std::vector<std::string> rows;
@@ -111,7 +103,10 @@ private:
 class HelpPagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::InstallBackend(&backend);
+        pc.sleepsMoveTheClock = false;
+        pc.shellStatus = -1;
+        pc.onPump = [this](bool blocking) { script.Pump(blocking); };
+        platform::InstallBackend(&pc);
         platform::SetTextMode();
         platform::DiscardKeys();
         platform::MouseAttach(true);
@@ -126,11 +121,11 @@ protected:
 
     // Runs the pages with the inputs; the headings of the pages shown.
     std::vector<std::string> Show(const std::vector<int>& inputs) {
-        backend = HelpBackend{};
-        backend.inputs = inputs;
+        script = HelpScript{};
+        script.inputs = inputs;
         ShowHelpPages();
-        EXPECT_EQ(backend.next, inputs.size()) << "inputs left unread";
-        return backend.headings;
+        EXPECT_EQ(script.next, inputs.size()) << "inputs left unread";
+        return script.headings;
     }
 
     static std::vector<std::string> FirstPages(std::size_t count) {
@@ -138,7 +133,8 @@ protected:
                                         kHeadings.begin() + static_cast<long>(count));
     }
 
-    HelpBackend backend;
+    stand_in::Backend pc;
+    HelpScript script;
 };
 
 TEST_F(HelpPagesTest, EscOrBothButtonsLeaveAtOnceFromAnyPage) {
@@ -175,8 +171,8 @@ TEST_F(HelpPagesTest, KeyLinesHeadingsAndPromptKeepTheirColumnsAndColours) {
     const int keyLinesPerPage[] = {0, 9, 8, 13, 9, 8, 0};
     for (std::size_t page = 0; page < kHeadings.size(); ++page) {
         SCOPED_TRACE(kHeadings[page]);
-        const std::vector<std::string>& rows = backend.screens[page];
-        const std::vector<platform::Cell>& cells = backend.cells[page];
+        const std::vector<std::string>& rows = script.screens[page];
+        const std::vector<platform::Cell>& cells = script.cells[page];
         int keyLines = 0;
         int promptRow = 0;
         for (int row = 1; row <= platform::kConsoleRows; ++row) {

@@ -143,7 +143,7 @@ TEST_F(Dialogs, PatternLineTakesLettersDigitsAndWildcardsInLowerCase) {
     char buffer[11] = {};
     ShowDialog("Enter Pattern (*,? are wild)", "ie. *12? would", "match abc123", 10, buffer);
     EXPECT_STREQ(buffer, "m?rs 12345");
-    EXPECT_EQ(backend.notes, 5 * 3) << "five refused keys, one beep each";
+    EXPECT_EQ(backend.Notes(), 5 * 3) << "five refused keys, one beep each";
     EXPECT_TRUE(Shown("Enter Pattern (*,? are wild)"));
     EXPECT_NE(ShownExactly("->"), nullptr);
     EXPECT_NE(ShownExactly("m"), nullptr) << AllShown();

@@ -18,24 +18,33 @@
 #include "frame/program.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
-#include "platform/backend.h"
 #include "platform/keyboard.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace pick_test {
 
 // Runs one step at each blocking key read; a step looks at the screen and
 // types the next keys. Once the steps are used up it types Esc, and it ends
 // the test program if the code under test keeps waiting after that.
-class StepBackend : public platform::Backend {
+class StepBackend : public stand_in::Backend {
 public:
     std::deque<std::function<void()>> steps;
     std::function<void()> onPoll;  // at every pump of a polling loop
-    int notes = 0;                 // tones started
 
-    StepBackend() { platform::InstallBackend(this); }
-    ~StepBackend() override { platform::InstallBackend(nullptr); }
+    StepBackend() {
+        onPump = [this](bool blocking) { Step(blocking); };
+    }
 
-    void Pump(bool blocking) override {
+    // A step that only types keys (a character string; extended keys apart).
+    void Then(const std::string& keys) {
+        steps.push_back([keys] {
+            for (char c : keys) platform::PushKey(static_cast<unsigned char>(c));
+        });
+    }
+    void Then(std::function<void()> step) { steps.push_back(std::move(step)); }
+
+private:
+    void Step(bool blocking) {
         if (!blocking) {
             if (onPoll) onPoll();
             return;
@@ -52,28 +61,8 @@ public:
         }
         platform::PushKey(27);
     }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return ms; }
-    void Sleep(int milliseconds) override { ms += milliseconds; }
-    void Tone(int hz) override {
-        if (hz != 0) ++notes;
-    }
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
 
-    // A step that only types keys (a character string; extended keys apart).
-    void Then(const std::string& keys) {
-        steps.push_back([keys] {
-            for (char c : keys) platform::PushKey(static_cast<unsigned char>(c));
-        });
-    }
-    void Then(std::function<void()> step) { steps.push_back(std::move(step)); }
-
-private:
     int waitsAfterSteps = 0;
-    std::int64_t ms = 0;
 };
 
 inline void Type(const std::string& keys) {

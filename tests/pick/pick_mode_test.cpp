@@ -131,7 +131,7 @@ TEST_F(PickMode, SunInTheSkyShowsFullPhaseInAPanelAtTheRight) {
     Run(kSkyMapView);
     EXPECT_TRUE(backend.steps.empty());
     EXPECT_FALSE(Shown("Esc to Exit Pick Mode"));
-    EXPECT_EQ(backend.notes, 3) << "one beep on entry";
+    EXPECT_EQ(backend.Notes(), 3) << "one beep on entry";
 }
 
 TEST_F(PickMode, StarLinesFromTheStarFile) {

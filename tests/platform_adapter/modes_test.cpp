@@ -1,9 +1,9 @@
 // Modes: screen facts, colour masking, start and end of graphics.
 #include <cstring>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "screen_fixture.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
@@ -129,23 +129,8 @@ TEST(AdapterModes, PalettesOfTwoFourAndSixteenColourModes) {
     EndGraphics();
 }
 
-class ModeCountingBackend : public Backend {
-public:
-    int modeChanges = 0;
-    void Pump(bool) override {}
-    void FrameTick() override {}
-    void ModeChanged() override { ++modeChanges; }
-    WallClock Now() override { return WallClock{}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return -1; }
-    void Finish(int) override {}
-};
-
 TEST(AdapterModes, CloseReturnsToAClearedTextScreenAndTellsTheBackend) {
-    ModeCountingBackend backend;
-    InstallBackend(&backend);
+    stand_in::Backend backend;  // counts the mode changes
     SetTextMode();
     ConsoleWrite("left over");
     backend.modeChanges = 0;

@@ -48,7 +48,9 @@ TEST_F(KeyboardTest, PollingAsksTheBackendOnlyEverySoManyPolls) {
 }
 
 TEST_F(KeyboardTest, KeysBroughtInByAPumpAreSeenByThatPoll) {
-    backend.onPump = [] { PushKey('k'); };
+    backend.onPump = [](bool blocking) {
+        if (!blocking) PushKey('k');
+    };
     int polls = 1;
     while (!KeyInQueue()) ++polls;
     EXPECT_EQ(backend.pumps, 1);
@@ -81,7 +83,9 @@ TEST_F(KeyboardTest, InputPendingSeesKeysButtonsAndWhatAPumpBringsIn) {
     MouseSetButtons(0);
     MouseAttach(false);
 
-    backend.onPump = [] { PushKey('k'); };
+    backend.onPump = [](bool blocking) {
+        if (!blocking) PushKey('k');
+    };
     const int pumpsBefore = backend.pumps;
     int more = 1;
     while (!InputPending()) ++more;
@@ -96,7 +100,9 @@ TEST_F(KeyboardTest, ALoopsOwnPollCountPumpsAtTheSamePollsAsTheSharedOne) {
     auto pumpedPolls = [this](bool ownCount) {
         std::vector<int> pumped;
         int poll = 0;
-        backend.onPump = [&] { pumped.push_back(poll); };
+        backend.onPump = [&](bool blocking) {
+            if (!blocking) pumped.push_back(poll);
+        };
         LoopPolls polls = TakePolls();
         for (poll = 0; poll < 1000; ++poll) {
             EXPECT_FALSE(ownCount ? InputPending(polls) : InputPending());
@@ -140,8 +146,8 @@ TEST_F(KeyboardTest, ALoopsOwnPollCountPumpsAtTheSamePollsAsTheSharedOne) {
 
 TEST_F(KeyboardTest, ReadKeyWaitsThroughBlockingPumpsUntilAKeyArrives) {
     int calls = 0;
-    backend.onBlockingPump = [&calls] {
-        if (++calls == 3) PushKey(kKeyEsc);
+    backend.onPump = [&calls](bool blocking) {
+        if (blocking && ++calls == 3) PushKey(kKeyEsc);
     };
     EXPECT_EQ(ReadKey(), kKeyEsc);
     EXPECT_EQ(backend.blockingPumps, 3);

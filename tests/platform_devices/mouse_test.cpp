@@ -112,7 +112,9 @@ TEST_F(MouseTest, ButtonsReportTheHeldCombinationAndMarkItRead) {
 }
 
 TEST_F(MouseTest, ButtonPollingPumpsTheBackend) {
-    backend.onPump = [] { MouseSetButtons(2); };
+    backend.onPump = [](bool blocking) {
+        if (!blocking) MouseSetButtons(2);
+    };
     int polls = 1;
     while (MouseButtonBits() == 0 && polls < 100000) ++polls;
     EXPECT_EQ(MouseButtonBits(), 2);

@@ -70,18 +70,15 @@ TEST_F(BreakTest, TheInterruptSignalRaisesTheBreak) {
 }
 
 TEST_F(BreakTest, ABreakDuringADelayIsTakenBeforeTheDelayEnds) {
-    class BreakingBackend : public testing_support::RecordingBackend {
-    public:
-        void Sleep(int ms) override {
-            RecordingBackend::Sleep(ms);
-            if (sleeps.size() == 1) RaiseBreak();
-        }
-    } backend;
+    testing_support::RecordingBackend backend;
+    backend.onSleep = [&backend](int) {
+        if (backend.sleeps.size() == 1) RaiseBreak();
+    };
     int entriesAtEnd = -1;
     Delay(3000);
     entriesAtEnd = entries;
     EXPECT_EQ(entriesAtEnd, 2);
-    EXPECT_EQ(backend.virtualMs, 3000);  // the handler returned here, so the wait went on
+    EXPECT_EQ(backend.ms, 3000);  // the handler returned here, so the wait went on
 }
 
 using BreakDeathTest = BreakTest;
@@ -99,10 +96,8 @@ TEST_F(BreakDeathTest, WithoutAHandlerTheBreakEndsTheProcessWithStatus130) {
 TEST(ExitProcessDeathTest, TheBackendFinishesBeforeTheProcessEnds) {
     EXPECT_EXIT(
         {
-            class FinishingBackend : public testing_support::RecordingBackend {
-            public:
-                void Finish(int status) override { std::fprintf(stderr, "finished with %d\n", status); }
-            } backend;
+            testing_support::RecordingBackend backend;
+            backend.onFinish = [](int status) { std::fprintf(stderr, "finished with %d\n", status); };
             ExitProcess(7);
         },
         ::testing::ExitedWithCode(7), "finished with 7");
@@ -115,7 +110,7 @@ TEST(Speaker, TonesAndDelaysGoToTheBackend) {
     SpeakerTone(-5);
     SpeakerOff();
     EXPECT_EQ(backend.tones, (std::vector<int>{1046, 0, 0}));
-    EXPECT_EQ(backend.virtualMs, 120);
+    EXPECT_EQ(backend.ms, 120);
     EXPECT_EQ(MonotonicMs(), 120);
 }
 

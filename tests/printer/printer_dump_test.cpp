@@ -305,7 +305,7 @@ TEST_F(PrinterCheck, TheDisplaysPrintHookIsThePrinterDump) {
     ASSERT_NE(skyViewHooks.printScreen, nullptr);
     platform::RedirectPrinter("");
     bool seen = false;
-    backend.onSleep = [&] {
+    backend.onSleep = [&](int) {
         if (!seen && TextShown("Timeout, Check Printer")) {
             seen = true;
             platform::PushKey(27);

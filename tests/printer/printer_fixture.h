@@ -1,5 +1,5 @@
-// Fixture of the printer-dump tests: a backend that records tones and lets a
-// test act at each pump, a forced graphics mode, and the printer port
+// Fixture of the printer-dump tests: the stand-in PC (tones, sleeps, a hook
+// at each sleep), a forced graphics mode, and the printer port
 // redirected to a capture file.
 #pragma once
 
@@ -17,45 +17,15 @@
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
-#include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace printer_test {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class PrinterBackend : public platform::Backend {
-public:
-    std::vector<int> tones;        // frequencies in call order, 0 = off
-    std::function<void()> onPump;  // called at every pump
-    std::function<void()> onSleep; // called at every sleep
-    std::int64_t sleptMs = 0;
-
-    PrinterBackend() { platform::InstallBackend(this); }
-    ~PrinterBackend() override { platform::InstallBackend(nullptr); }
-
-    void Pump(bool) override {
-        if (onPump) onPump();
-    }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return sleptMs; }
-    void Sleep(int ms) override {
-        sleptMs += ms;
-        if (onSleep) onSleep();
-    }
-    void Tone(int hz) override { tones.push_back(hz); }
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
-
-    int Notes() const {
-        int n = 0;
-        for (int t : tones) n += t != 0;
-        return n;
-    }
-};
+using PrinterBackend = stand_in::Backend;
 
 class PrinterDumpTest : public ::testing::Test {
 protected:

@@ -15,9 +15,9 @@
 #include "devices/printer_dump.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
-#include "platform/backend.h"
 #include "platform/printer.h"
 #include "platform/printout.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace {
 
@@ -280,25 +280,6 @@ TEST(PrintoutRenderer, PagePathsNumberTheSheetsAfterTheFirst) {
     for (const auto& c : cases) EXPECT_EQ(PrinterPagePath(c.first, c.index), c.path) << c.first;
 }
 
-// A quiet PC for the printer dump: no input, no sound, time passes at once.
-class QuietBackend : public platform::Backend {
-public:
-    QuietBackend() { platform::InstallBackend(this); }
-    ~QuietBackend() override { platform::InstallBackend(nullptr); }
-    void Pump(bool) override {}
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return ms_; }
-    void Sleep(int ms) override { ms_ += ms; }
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
-
-private:
-    std::int64_t ms_ = 0;
-};
-
 // The real printer dump of the screen now on the adapter, rendered.
 std::vector<PrinterPage> DumpScreen(int passes) {
     // One file per process: ctest runs the tests of this binary side by side.
@@ -339,7 +320,7 @@ protected:
         py = kPaperMargin + 24 * band + kPinPitch * pin + 1;
     }
 
-    QuietBackend backend_;
+    stand_in::Backend backend_;  // no input; time passes at once
 };
 
 TEST_F(PrinterDumpPicture, DarkPixelsScaledBackAreTheLitPixels) {

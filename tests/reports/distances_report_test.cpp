@@ -15,7 +15,7 @@ using DistancesReportTest = ReportTest;
 TEST_F(DistancesReportTest, NewYear1990Screen)
 {
     DistancesReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
-    ASSERT_EQ(backend.waits, 1);
+    ASSERT_EQ(backend.blockingPumps, 1);
     ExpectMatchesReference(backend.screensAtWait[0], "distances_1990-01-01.txt");
 
     const auto lines = SplitLines(backend.screensAtWait[0]);

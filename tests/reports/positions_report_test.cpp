@@ -23,7 +23,7 @@ void RunNewYear(const int showBody[kBodySlots], int mode = 1, int rate = 1)
 TEST_F(PositionsReportTest, NewYear1990Screen)
 {
     RunNewYear(allBodies);
-    ASSERT_EQ(backend.waits, 1);
+    ASSERT_EQ(backend.blockingPumps, 1);
     ExpectMatchesReference(backend.screensAtWait[0], "positions_1990-01-01.txt");
 
     const auto lines = SplitLines(backend.screensAtWait[0]);
@@ -90,7 +90,7 @@ TEST_F(PositionsReportTest, EachKeyStepsTheReportsOwnClock)
 {
     backend.keysPerWait = {{13}, {'x'}, {27}};
     RunNewYear(allBodies, 4, 1);  // one day per pass
-    ASSERT_EQ(backend.waits, 3);
+    ASSERT_EQ(backend.blockingPumps, 3);
     EXPECT_EQ(SplitLines(backend.screensAtWait[0])[3], "                        01/01/1990   18:00:00 GMT");
     EXPECT_EQ(SplitLines(backend.screensAtWait[1])[3], "                        01/02/1990   18:00:00 GMT");
     EXPECT_EQ(SplitLines(backend.screensAtWait[2])[3], "                        01/03/1990   18:00:00 GMT");
@@ -106,7 +106,7 @@ TEST_F(PositionsReportTest, SystemClockModeReadsTheClockEveryPass)
     backend.wallClockStepSeconds = 5;
     backend.keysPerWait = {{13}, {27}};
     RunNewYear(allBodies, 0, 1);
-    ASSERT_EQ(backend.waits, 2);
+    ASSERT_EQ(backend.blockingPumps, 2);
     EXPECT_EQ(SplitLines(backend.screensAtWait[0])[3], "                        01/01/1990   18:00:00 GMT");
     EXPECT_EQ(SplitLines(backend.screensAtWait[1])[3], "                        01/01/1990   18:00:05 GMT");
     EXPECT_EQ(SplitLines(backend.screensAtWait[1])[5],
@@ -121,7 +121,7 @@ TEST_F(PositionsReportTest, AutoUpdateRunsUntilAKeyWhichIsNotACommand)
     backend.keysAtFrame = {{3, {27}}};
     RunNewYear(allBodies, 4, 1);
     EXPECT_EQ(backend.frames, 3);
-    ASSERT_EQ(backend.waits, 2);
+    ASSERT_EQ(backend.blockingPumps, 2);
     ASSERT_EQ(backend.screensAtFrame.size(), 3u);
     EXPECT_EQ(SplitLines(backend.screensAtFrame[0])[24],
               "Press any Key (ANY) to STOP Auto Updating");

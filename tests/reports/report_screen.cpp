@@ -9,24 +9,31 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 
-void ReportBackend::Pump(bool blocking)
+ReportBackend::ReportBackend()
 {
-    if (!blocking) return;
+    sleepsMoveTheClock = false;
+    onPump = [this](bool blocking) {
+        if (blocking) AtWait();
+    };
+    onFrame = [this](int frame) { AtFrame(frame); };
+}
+
+void ReportBackend::AtWait()
+{
+    const int wait = blockingPumps - 1;  // this one, counted from 0
     screensAtWait.push_back(ScreenText());
-    if (waits < static_cast<int>(keysPerWait.size())) {
-        for (int key : keysPerWait[waits]) platform::PushKey(key);
+    if (wait < static_cast<int>(keysPerWait.size())) {
+        for (int key : keysPerWait[wait]) platform::PushKey(key);
     } else {
         platform::PushKey(27);
     }
-    ++waits;
     wallClock.second += wallClockStepSeconds;
 }
 
-void ReportBackend::FrameTick()
+void ReportBackend::AtFrame(int frame)
 {
-    ++frames;
     screensAtFrame.push_back(ScreenText());
-    auto found = keysAtFrame.find(frames);
+    auto found = keysAtFrame.find(frame);
     if (found != keysAtFrame.end()) {
         for (int key : found->second) platform::PushKey(key);
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "frame/records.h"
-#include "platform/backend.h"
+#include "stand_in/stand_in_backend.h"
 #include "time/context.h"
 
 // A report's observer and first instant, as the tests state them.
@@ -25,29 +25,23 @@ inline SimClock ClockAt(int month, int day, int year, int hour, int minute, int 
                     EphemerisModel::Classic};
 }
 
-class ReportBackend : public platform::Backend {
+// The stand-in PC; its blocking pumps count the waits, its frames the frames.
+class ReportBackend : public stand_in::Backend {
 public:
     // Keys given, one list per blocking wait, in order; Esc once they run out.
     std::vector<std::vector<int>> keysPerWait;
     // Keys pushed at the end of the given frame (1-based) of auto update.
     std::map<int, std::vector<int>> keysAtFrame;
-    platform::WallClock wallClock;
     int wallClockStepSeconds = 0;  // added to the wall clock at every wait
     // The text screen at every blocking wait and at every frame.
     std::vector<std::string> screensAtWait;
     std::vector<std::string> screensAtFrame;
-    int frames = 0;
-    int waits = 0;
 
-    void Pump(bool blocking) override;
-    void FrameTick() override;
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return wallClock; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
+    ReportBackend();
+
+private:
+    void AtWait();
+    void AtFrame(int frame);
 };
 
 // Installs a ReportBackend on a cleared 80x25 text screen, with the U.S. DST

@@ -17,7 +17,7 @@ const std::string kArrow = "\x18";
 TEST_F(RiseSetReportTest, NewYear1990Screen)
 {
     RiseSetReport(allBodies, ObserverAt(45.05, 93.21, 6), ClockAt(1, 1, 1990, 18, 0, 0, 1, 1));
-    ASSERT_EQ(backend.waits, 1);
+    ASSERT_EQ(backend.blockingPumps, 1);
     ExpectMatchesReference(backend.screensAtWait[0], "rise_set_1990-01-01.txt");
 
     const auto lines = SplitLines(backend.screensAtWait[0]);

@@ -1,4 +1,4 @@
-// A minimal backend for in-process tests of the text forms: it hands the
+// The stand-in PC for in-process tests of the text forms: it hands the
 // program one scripted key or mouse click at a time, whenever the program
 // looks for input, and lets a click go once the program has read it.
 #pragma once
@@ -8,20 +8,22 @@
 #include <deque>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace settings_test {
 
 // A mouse click in an input list: the button bits pressed together.
 constexpr int Click(int buttons) { return 0x1000 | buttons; }
 
-class InputFeed final : public platform::Backend {
+class InputFeed final : public stand_in::Backend {
 public:
-    InputFeed() { platform::InstallBackend(this); }
-    ~InputFeed() override { platform::InstallBackend(nullptr); }
+    InputFeed()
+    {
+        onPump = [this](bool blocking) { Feed(blocking); };
+    }
 
     void Add(std::initializer_list<int> inputs) { inputs_.insert(inputs_.end(), inputs); }
     void AddText(const std::string& keys)
@@ -29,8 +31,16 @@ public:
         for (unsigned char c : keys) inputs_.push_back(c);
     }
     bool Done() const { return inputs_.empty() && platform::QueuedKeys() == 0; }
+    // Beeps sounded: 1046 Hz is the first note of each.
+    int Beeps() const
+    {
+        int n = 0;
+        for (int t : tones) n += t == 1046;
+        return n;
+    }
 
-    void Pump(bool blocking) override
+private:
+    void Feed(bool blocking)
     {
         if (held_) {
             if (platform::MouseButtonsRead()) {
@@ -55,23 +65,8 @@ public:
             platform::PushKey(next);
         }
     }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return now_; }
-    void Sleep(int milliseconds) override { now_ += milliseconds; }
-    void Tone(int frequencyHz) override
-    {
-        if (frequencyHz == 1046) ++beeps_;  // the first note of each beep
-    }
-    int Beeps() const { return beeps_; }
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
 
-private:
     std::deque<int> inputs_;
-    std::int64_t now_ = 0;
-    int beeps_ = 0;
     bool held_ = false;  // a click's buttons are down until the program reads them
 };
 

@@ -155,7 +155,7 @@ TEST_F(SkyViewTest, ZenithIgnoresTurnPanZoomAndAxisInputs) {
          "mouse7", "mouse4", "mouse2"},
         [&] { EXPECT_TRUE(MarkerStands()) << "no redraw"; });
     EXPECT_EQ(viewAzimuth, 180.0);
-    EXPECT_EQ(script.tones, 0);  // the axis switch beeps only on the Sky Map
+    EXPECT_EQ(script.Notes(), 0);  // the axis switch beeps only on the Sky Map
 }
 
 TEST_F(SkyViewTest, SkyMapMovesWriteTheEdgesBack) {
@@ -331,7 +331,7 @@ TEST_F(SkyViewTest, TimeLinePositionsByKind) {
         }
         if (frame == 4) {
             EXPECT_EQ(TimeLineCentre("Sidereal"), 639 / 2);
-            EXPECT_EQ(script.tones, 3);  // one beep of three notes
+            EXPECT_EQ(script.Notes(), 3);  // one beep of three notes
             Type("s");
         }
         if (frame == 5) {
@@ -348,7 +348,7 @@ TEST_F(SkyViewTest, ClockCopyReadsTheComputerClockOnlyInModeZero) {
     script.onFrame = [&](int frame) {
         for (const platform::ShownText& t : platform::ShownTextEntries())
             if (t.top == 0 && t.text.size() > 20) seen.push_back(t.text);
-        script.now.hour = 6 + frame;  // the wall clock moves on between frames
+        script.wallClock.hour = 6 + frame;  // the wall clock moves on between frames
         if (frame == 3) platform::PushKey(27);
     };
     RunView(kHorizonView);

@@ -489,7 +489,7 @@ TEST_F(OrbitViewTest, EdgeViewPausesOnPUntilAKeyAndIgnoresTheLeftButton) {
         }
     };
     Run(View::Edge);
-    EXPECT_EQ(backend.blockedReads, 1);
+    EXPECT_EQ(backend.blockingPumps, 1);
     EXPECT_EQ(zoomAfter, kDefaultEdgeZoom);
     EXPECT_FALSE(picked);
 }
@@ -528,12 +528,12 @@ TEST_F(OrbitViewTest, EscAndBothButtonsLeaveACleanScreen) {
 
 TEST_F(OrbitViewTest, RealTimeReadsTheComputersClockEveryPass) {
     updateMode = kUpdateSystemClock;
-    backend.now = platform::WallClock{1991, 3, 5, 10, 30, 0};
+    backend.wallClock = platform::WallClock{1991, 3, 5, 10, 30, 0};
     std::vector<std::string> shown;
     backend.maxFrames = 2;
     backend.onFrame = [&](int frame) {
         for (const platform::ShownText& t : TextsWith("/199")) shown.push_back(t.text);
-        backend.now.minute = 30 + frame;
+        backend.wallClock.minute = 30 + frame;
     };
     Run(View::Top);
     ASSERT_EQ(shown.size(), 2u);

@@ -1,4 +1,4 @@
-// A 640x480 16-colour screen on a stand-in backend for driving the solar
+// A 640x480 16-colour screen on the stand-in PC for driving the solar
 // views: at the end of each frame it calls the test's onFrame, and when the
 // program blocks for a key it calls onBlock (which should queue one). Esc is
 // typed after maxFrames frames so that a view always ends. onIdle runs at
@@ -16,58 +16,32 @@
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
-#include "platform/backend.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "stand_in/stand_in_backend.h"
 
-class SolarBackend : public platform::Backend {
+class SolarBackend : public stand_in::Backend {
 public:
-    std::function<void(int frame)> onFrame;  // frame counts from 1
     std::function<void()> onBlock;
     std::function<void()> onIdle;
-    int frames = 0;
-    int maxFrames = 40;
-    int blockedReads = 0;
-    platform::WallClock now{1990, 1, 1, 6, 0, 0};
 
-    // Holds the buttons down until the program has had a chance to see them.
-    void Click(int buttons) {
-        platform::MouseSetButtons(buttons);
-        held = true;
-        pumpsSinceClick = 0;
+    SolarBackend() {
+        maxFrames = 40;
+        wallClock = {1990, 1, 1, 6, 0, 0};
+        shellStatus = -1;
+        onPump = [this](bool blocking) { Answer(blocking); };
     }
 
-    void Pump(bool blocking) override {
-        if (held && ++pumpsSinceClick >= 2) {
-            platform::MouseSetButtons(0);
-            held = false;
-        }
+private:
+    void Answer(bool blocking) {
         if (blocking) {
-            ++blockedReads;
             if (onBlock) onBlock();
             // Never leave a blocking read without a key: the test would hang.
             if (platform::QueuedKeys() == 0) platform::PushKey(27);
-        } else if (onIdle && !held) {
+        } else if (onIdle && !Holding()) {
             onIdle();
         }
     }
-    void FrameTick() override {
-        ++frames;
-        if (onFrame) onFrame(frames);
-        if (frames >= maxFrames) platform::PushKey(27);
-    }
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return now; }
-    std::int64_t MonotonicMs() override { return ms; }
-    void Sleep(int milliseconds) override { ms += milliseconds; }
-    void Tone(int) override {}
-    int RunShell() override { return -1; }
-    void Finish(int) override {}
-
-private:
-    bool held = false;
-    int pumpsSinceClick = 0;
-    std::int64_t ms = 0;
 };
 
 class SolarScreen : public ::testing::Test {

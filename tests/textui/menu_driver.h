@@ -11,10 +11,10 @@
 #include <utility>
 
 #include "frame/records.h"
-#include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace textui_test {
 
@@ -33,17 +33,19 @@ inline Step Release() { return {Step::Release, 0, 0, 0, {}}; }
 // Looks at the screen while the program waits for input.
 inline Step Check(std::function<void()> check) { return {Step::Check, 0, 0, 0, std::move(check)}; }
 
-class ScriptBackend : public platform::Backend {
+class ScriptBackend : public stand_in::Backend {
 public:
     std::deque<Step> steps;
     bool ranOut = false;
-    int shells = 0;
     int held = 0;  // buttons the script holds down
 
-    ScriptBackend() { platform::InstallBackend(this); }
-    ~ScriptBackend() override { platform::InstallBackend(nullptr); }
+    ScriptBackend() {
+        sleepsMoveTheClock = false;
+        onPump = [this](bool blocking) { Drive(blocking); };
+    }
 
-    void Pump(bool blocking) override {
+private:
+    void Drive(bool blocking) {
         if (platform::QueuedKeys() > 0) return;
         while (!steps.empty() && steps.front().kind == Step::Check && held == 0) {
             Step s = steps.front();
@@ -78,17 +80,6 @@ public:
         case Step::Check: break;
         }
     }
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return {}; }
-    std::int64_t MonotonicMs() override { return 0; }
-    void Sleep(int) override {}
-    void Tone(int) override {}
-    int RunShell() override {
-        ++shells;
-        return 0;
-    }
-    void Finish(int) override {}
 };
 
 // Text of a screen row (absolute, 1-based), trailing blanks dropped.

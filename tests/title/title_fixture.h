@@ -1,5 +1,5 @@
-// Fixture of the title-screen tests: a backend with a fixed wall clock that
-// lets a test look at the screen at every pause, and a forced graphics mode.
+// Fixture of the title-screen tests: the stand-in PC with a fixed wall clock,
+// where a test looks at the screen at every pause, and a forced graphics mode.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,31 +12,13 @@
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
-#include "platform/backend.h"
+#include "stand_in/stand_in_backend.h"
 
 namespace title_test {
 
-class TitleBackend : public platform::Backend {
-public:
-    platform::WallClock clock{1990, 1, 1, 12, 0, 0};
-    std::int64_t sleptMs = 0;
-    std::function<void(int ms)> onSleep;  // after the time has advanced
-
-    TitleBackend() { platform::InstallBackend(this); }
-    ~TitleBackend() override { platform::InstallBackend(nullptr); }
-
-    void Pump(bool) override {}
-    void FrameTick() override {}
-    void ModeChanged() override {}
-    platform::WallClock Now() override { return clock; }
-    std::int64_t MonotonicMs() override { return sleptMs; }
-    void Sleep(int ms) override {
-        sleptMs += ms;
-        if (onSleep) onSleep(ms);
-    }
-    void Tone(int) override {}
-    int RunShell() override { return 0; }
-    void Finish(int) override {}
+// The stand-in PC, its wall clock at noon on 1 January 1990.
+struct TitleBackend : stand_in::Backend {
+    TitleBackend() { wallClock = {1990, 1, 1, 12, 0, 0}; }
 };
 
 class TitleTest : public ::testing::Test {

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Title, Pauses,
 // C library's time() counts them: the same clock gives the same field.
 TEST_F(TitleTest, StarFieldIsSeededFromTheClock) {
     Start(ForcedMode::Vga);
-    backend.clock = {1990, 1, 1, 12, 0, 0};
+    backend.wallClock = {1990, 1, 1, 12, 0, 0};
     DrawStarField(500);
     const std::vector<std::uint8_t> drawn = Screen();
 
@@ -264,7 +264,7 @@ TEST_F(TitleTest, StarFieldIsSeededFromTheClock) {
     EXPECT_EQ(drawn, want);
 
     ClearScreen();
-    backend.clock.second = 1;
+    backend.wallClock.second = 1;
     DrawStarField(500);
     EXPECT_NE(Screen(), drawn) << "a second later, another field";
 }
