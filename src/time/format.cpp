@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "astro/body_names.h"
 #include "time/calendar.h"
 #include "time/civil_time.h"
 

@@ -39,8 +39,7 @@ target_link_libraries(velara_core INTERFACE ${_module_targets} velara_platform)
 
 add_library(velara_web STATIC
   ${_web}/web_backend.cpp ${_web}/page_events.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/headless/virtual_clock.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/printout.cpp)
+  ${CMAKE_SOURCE_DIR}/src/platform/headless/virtual_clock.cpp)
 target_link_libraries(velara_web PUBLIC velara_platform)
 
 add_executable(velara ${CMAKE_SOURCE_DIR}/app/velara_web_main.cpp)
