@@ -50,8 +50,12 @@ inline void GivePolls(const LoopPolls& polls) { detail::pollCountdown = polls.co
 
 // InputPending counting the poll in the loop's copy.
 inline bool InputPending(LoopPolls& polls) {
-    detail::TestBreak();
-    if (detail::inputWaiting != 0) [[unlikely]] return true;
+    // One branch for the break and the input: both are rare.
+    if ((detail::inputWaiting | detail::pendingBreaks.load(std::memory_order_relaxed)) != 0)
+        [[unlikely]] {
+        detail::TestBreak();
+        if (detail::inputWaiting != 0) return true;
+    }
     if (--polls.countdown > 0) [[likely]] return false;
     const bool pending = detail::PumpForPending();
     polls.countdown = detail::pollCountdown;
