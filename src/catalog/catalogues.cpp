@@ -10,7 +10,6 @@
 #include "catalog/comet_file.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
-#include "frame/program.h"
 #include "platform/adapter.h"
 #include "platform/clock.h"
 #include "platform/console.h"

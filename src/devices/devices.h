@@ -156,6 +156,12 @@ int MouseButtonWasDown(int button);
 // combination, or the key code (an extended key gives 0, then its scan code).
 int WaitKeyOrMouse();
 
+// -------------------------------------------------------------------- exit --
+
+// Ends the process with the code, after five beeps when it is not 0.
+// The system sees the low 8 bits: -1 gives 255.
+[[noreturn]] void ExitProgram(int code);
+
 // -------------------------------------------------------------------- beep --
 
 // count times the rising notes 1046, 1318 and 1568 Hz of 25 ms each, after a

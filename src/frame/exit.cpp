@@ -1,15 +1,9 @@
-// The program's own ways to end: the exit status, and the notice shown when
-// the user leaves the menu.
+// The notice shown when the user leaves the menu.
 #include "frame/program.h"
 
 #include "devices/devices.h"
 #include "platform/console.h"
 #include "platform/system.h"
-
-void ExitProgram(int code) {
-    if (code != 0) Beep(5);
-    platform::ExitProcess(code);
-}
 
 void ShowExitNotice() {
     ClearTextScreen();

@@ -17,7 +17,7 @@
 #include "textui/textui.h"
 #include "textui/title_screen.h"
 #include "time/civil_time.h"
-#include "devices/sim_clock.h"
+#include "frame/sim_clock.h"
 #include "frame/display_context.h"
 #include "frame/math_error_report.h"
 

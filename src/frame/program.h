@@ -10,13 +10,10 @@ struct StarRecord;  // catalog/
 using MenuChoice = int;
 
 // Runs the whole program on the installed platform backend. Never returns
-// normally: every way out ends the process through ExitProgram or the
+// normally: every way out ends the process through ExitProgram
+// (devices/devices.h) or the
 // interrupt key (platform::ExitProcess).
 int RunProgram(int argc, char** argv, char** envp);
-
-// Ends the process with the code, after five beeps when it is not 0.
-// The system sees the low 8 bits: -1 gives 255.
-[[noreturn]] void ExitProgram(int code);
 
 // The interrupt-key handler: the blinking message, a 3-second wait (skipped
 // by a second interrupt key), the steady message, and the end of the process.

@@ -5,7 +5,7 @@
 #include "reports/report_header.h"
 #include "reports/reports.h"
 #include "time/format.h"
-#include "devices/console_text.h"
+#include "reports/console_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
-#include "devices/sim_clock.h"
+#include "frame/sim_clock.h"
 
 namespace {
 

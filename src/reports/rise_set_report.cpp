@@ -8,7 +8,7 @@
 #include "reports/reports.h"
 #include "time/civil_time.h"
 #include "time/format.h"
-#include "devices/console_text.h"
+#include "reports/console_text.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
-#include "devices/sim_clock.h"
+#include "frame/sim_clock.h"
 
 SkyViewHooks skyViewHooks{.runPickMode = RunPickMode};
 int siderealShown = 0;

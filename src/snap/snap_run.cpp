@@ -31,7 +31,7 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
-#include "devices/sim_clock.h"
+#include "frame/sim_clock.h"
 #include "frame/display_context.h"
 #include "frame/math_error_report.h"
 

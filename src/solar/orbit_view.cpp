@@ -23,7 +23,7 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 #include "time/clock_step.h"
-#include "devices/sim_clock.h"
+#include "frame/sim_clock.h"
 
 int orbitTopZoom = kDefaultTopZoom;
 int orbitEdgeZoom = kDefaultEdgeZoom;

@@ -1,5 +1,5 @@
 // Text forms of times, angles and numbers, written into a caller's buffer
-// (devices/console_text.h writes the same on the text console).
+// (reports/console_text.h writes the same on the text console).
 // Hours and degrees are shown as units and minutes, the minutes rounded (half
 // a minute is added before truncating). Text is code page 437: the degree
 // sign is character 248.

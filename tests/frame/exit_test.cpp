@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/devices.h"
 #include "frame/program.h"
 #include "frame/records.h"
 #include "platform/console.h"

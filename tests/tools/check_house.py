@@ -27,10 +27,11 @@ LAYERS = {
     "snap": 7,
     "app": 7,
 }
-# frame/ also holds the program's main loop, which calls every display: its
-# files stand at the top layer. They are known by name; a display that
-# includes one of them is reported like any other upward include.
-FRAME_MAIN_LOOP = {"program.cpp", "program.h", "displays.cpp", "displays.h"}
+# frame/ also holds the program's main loop, which calls every display, and
+# its break handler, which writes through the menu screens: these files stand
+# at the top layer (frame/README.md lists them). They are known by name; a
+# display that includes one of them is reported like any other upward include.
+FRAME_MAIN_LOOP = {"program.cpp", "displays.cpp", "displays.h", "ctrl_break.cpp"}
 TOP = 7
 
 # The astronomy core and the calendar include none of these.
@@ -197,9 +198,9 @@ SELF_TEST_TREE = {
     "time/clock.cpp": '#include "platform/clock.h"\n',
     "catalog/up.cpp": '#include "sky/projections.h"\n#include "astro/pure.h"\n',
     "sky/view.cpp": '#include "frame/records.h"\n#include "textui/forms.h"\n'
-                    '#include "frame/program.h"\n',
+                    '#include "frame/displays.h"\n',
     "frame/program.cpp": '#include "sky/view.h"\n',
-    "frame/records.cpp": '#include "frame/program.h"\n',
+    "frame/records.cpp": '#include "frame/displays.h"\n',
     "astro/pure.h": (
         "// Not counted: F(a, b, c, d, e, f, g, h, i)\n"
         "struct Place { double latitude, longitude; };\n"
@@ -217,8 +218,8 @@ SELF_TEST_WANT = [
     "astro/impure.cpp: the astronomy core includes devices/devices.h",
     "time/clock.cpp: the astronomy core includes platform/clock.h",
     "catalog/up.cpp: includes sky/projections.h, above its own layer",
-    "sky/view.cpp: includes frame/program.h, above its own layer",
-    "frame/records.cpp: includes frame/program.h, above its own layer",
+    "sky/view.cpp: includes frame/displays.h, above its own layer",
+    "frame/records.cpp: includes frame/displays.h, above its own layer",
     "astro/pure.h:4: Nine takes 9 parameters (at most 8)",
     "astro/pure.h:6: Loose takes the observer's place as two loose doubles (latitude, longitude)",
     "astro/pure.h:7: Swapped takes the observer's place as two loose doubles (lon, lat)",

@@ -1,4 +1,4 @@
-#include "devices/sim_clock.h"
+#include "frame/sim_clock.h"
 
 #include "platform/clock.h"
 #include "platform/console.h"

@@ -1,5 +1,5 @@
 // The text forms of time/format.h written on the text console at the cursor.
-#include "devices/console_text.h"
+#include "reports/console_text.h"
 
 #include "platform/console.h"
 #include "astro/body_names.h"
