@@ -14,8 +14,6 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 
-double brightestMagnitude = 99.0;
-double dimmestMagnitude = -99.0;
 
 namespace {
 
@@ -133,8 +131,7 @@ StarRecord* LoadCatalogues(const char* cometFilePath, const char* starFilePath, 
         if (load.outOfMemory || noMemory) Beep(3);
         list = load.head;
         starCount = load.count;
-        brightestMagnitude = load.brightest;
-        dimmestMagnitude = load.dimmest;
+        LoadedMagnitudeRange() = LoadedMagnitudes{load.brightest, load.dimmest};
 
         std::snprintf(text, sizeof text, "%d Objects Loaded", starCount);
         DrawProgressLine(ObjectsY(), kAlignTop, text, kCountColour);
@@ -175,4 +172,10 @@ int ReadNextStarFileRecord(StarFileReader& reader, StarFileRecord& record) {
     DecodeStarFileRecord(bytes, record);
     ++reader.next;
     return 0;
+}
+
+LoadedMagnitudes& LoadedMagnitudeRange()
+{
+    static LoadedMagnitudes range;
+    return range;
 }

@@ -37,10 +37,12 @@ struct StarFileRecord {
 
 // -- What the loader leaves for the rest of the program ------------------------
 
-// Smallest magnitude loaded (the brightest object); 99.0 while none is.
-extern double brightestMagnitude;
-// Largest magnitude loaded (the dimmest object); -99.0 while none is.
-extern double dimmestMagnitude;
+// The magnitudes of the objects loaded, kept for the whole run.
+struct LoadedMagnitudes {
+    double brightest = 99.0;  // smallest magnitude loaded; 99.0 while none is
+    double dimmest = -99.0;   // largest magnitude loaded; -99.0 while none is
+};
+LoadedMagnitudes& LoadedMagnitudeRange();
 
 // -- Loading --------------------------------------------------------------------
 

@@ -29,7 +29,7 @@ void MoveMap(SkyViewLoop& loop, void (*move)(MapEdges&)) {
 }
 
 void ToggleSiderealTime(SkyViewLoop& loop) {
-    siderealShown = !siderealShown;
+    SiderealShown() = !SiderealShown();
     Beep(1);
     ComputeFrameTime(loop, false);
     DrawTimeLine(loop.local.month, loop.local.day, loop.local.year, loop.shownHours,

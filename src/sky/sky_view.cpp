@@ -17,7 +17,12 @@
 #include "frame/sim_clock.h"
 
 SkyViewHooks skyViewHooks{.runPickMode = RunPickMode};
-int siderealShown = 0;
+
+int& SiderealShown()
+{
+    static int shown = 0;
+    return shown;
+}
 
 namespace {
 
@@ -107,7 +112,7 @@ void ComputeFrameTime(SkyViewLoop& loop, bool readClock) {
     // The instant's own sidereal time: the same number in the classic model,
     // the apparent one in the precise model.
     loop.horizontal.localSidereal = loop.when.localSidereal;
-    loop.shownHours = siderealShown ? -loop.horizontal.localSidereal : civilHours;
+    loop.shownHours = SiderealShown() ? -loop.horizontal.localSidereal : civilHours;
 }
 
 int TimeLineKind(SkyViewLoop& loop, bool clearFirst) {

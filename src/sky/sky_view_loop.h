@@ -43,9 +43,9 @@ struct SkyViewLoop {
     SkyMapProjection mapProjection;
 };
 
-// The time line shows local sidereal time instead of civil time; kept for
-// the whole run.
-extern int siderealShown;
+// 1 while the time line shows local sidereal time instead of civil time;
+// kept for the whole run.
+int& SiderealShown();
 
 // Step 2 of a frame: the instant from the clock copy (read from the
 // computer's clock first when readClock and the update mode is 0).

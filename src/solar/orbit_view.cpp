@@ -25,10 +25,9 @@
 #include "time/clock_step.h"
 #include "frame/sim_clock.h"
 
-int orbitTopZoom = kDefaultTopZoom;
-int orbitEdgeZoom = kDefaultEdgeZoom;
-
 namespace {
+
+OrbitZooms orbitZooms;
 
 constexpr int kPlanetSlots = 10;  // the Sun and the nine planets
 
@@ -246,7 +245,7 @@ OrbitLoop MakeLoop(bool edge, const Catalogues& catalogues, const Observer& obse
                    const SimClock& clock, const ViewSettings& view) {
     OrbitLoop loop;
     loop.edge = edge;
-    loop.zoom = edge ? &orbitEdgeZoom : &orbitTopZoom;
+    loop.zoom = edge ? &orbitZooms.edge : &orbitZooms.top;
     loop.defaultZoom = edge ? kDefaultEdgeZoom : kDefaultTopZoom;
     loop.catalogues = catalogues;
     loop.observer = observer;
@@ -283,3 +282,5 @@ int RunOrbitEdgeView(const Catalogues& catalogues, Observer observer, SimClock c
     OrbitLoop loop = MakeLoop(true, catalogues, observer, clock, view);
     return RunOrbitView(loop);
 }
+
+OrbitZooms& KeptOrbitZooms() { return orbitZooms; }

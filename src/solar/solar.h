@@ -9,14 +9,17 @@
 
 // ------------------------------------------------------------ orbit views --
 
+constexpr int kDefaultTopZoom = 21;
+constexpr int kDefaultEdgeZoom = 4;
+
 // Zoom factors, kept for the whole run: the AU spanned by the screen height
 // in the top view and by the screen width in the edge view. A later visit
 // starts with the last zoom used.
-extern int orbitTopZoom;
-extern int orbitEdgeZoom;
-
-constexpr int kDefaultTopZoom = 21;
-constexpr int kDefaultEdgeZoom = 4;
+struct OrbitZooms {
+    int top = kDefaultTopZoom;    // AU over the screen height, top view
+    int edge = kDefaultEdgeZoom;  // AU over the screen width, edge view
+};
+OrbitZooms& KeptOrbitZooms();
 // Zooming out (- and *) works only below this factor; * can thus reach 1509.
 constexpr int kZoomOutLimit = 1500;
 

@@ -94,12 +94,14 @@ void RunSetupItem(int item) {
         SetTrailsLabel();
         DrawSetupItem(item, 1);
         break;
-    case kViewDirItem:
-        if (++viewDirIndex == 8) viewDirIndex = 0;
-        menuParameters.viewAzimuth = 45.0 * viewDirIndex;
+    case kViewDirItem: {
+        int& index = ViewDirIndex();
+        if (++index == 8) index = 0;
+        menuParameters.viewAzimuth = 45.0 * index;
         SetViewDirLabel();
         DrawSetupItem(item, 1);
         break;
+    }
     case kViewAngleItem:
         RunInWindow(9, 7, 61, 15, kFormHint, [] { ViewAngleMenu(); });
         SetViewAngleLabel();

@@ -16,7 +16,7 @@ void DrawMenuScreen() {
     // A hand-edited settings file may bring any direction; one beyond what the
     // index can hold (or not a number) names no direction and leaves the label.
     const double index = menuParameters.viewAzimuth / 45;
-    viewDirIndex = (index > -32768.0 && index < 32768.0) ? static_cast<int>(index) : -1;
+    ViewDirIndex() = (index > -32768.0 && index < 32768.0) ? static_cast<int>(index) : -1;
     SetViewDirLabel();
     SetTrailsLabel();
     SetViewAngleLabel();

@@ -47,12 +47,13 @@ void ShowProgramInfo()
     WriteAt(2, 10, "Expanded Memory       :%s", MemoryStatus(startOptions.useExpandedMemory));
     WriteAt(2, 11, "Comets Loaded         :%d", cometCount);
     WriteAt(2, 12, "Stars Loaded          :%d", programState.starCount);
-    if (brightestMagnitude < 99.0)
-        WriteAt(2, 13, "Brightest Star Loaded :%+1.2f", brightestMagnitude);
+    const LoadedMagnitudes& loaded = LoadedMagnitudeRange();
+    if (loaded.brightest < 99.0)
+        WriteAt(2, 13, "Brightest Star Loaded :%+1.2f", loaded.brightest);
     else
         WriteAt(2, 13, "Brightest Star Loaded :Nothing Loaded");
-    if (dimmestMagnitude > -99.0)
-        WriteAt(2, 14, "Dimmest Star Loaded   :%+1.2f", dimmestMagnitude);
+    if (loaded.dimmest > -99.0)
+        WriteAt(2, 14, "Dimmest Star Loaded   :%+1.2f", loaded.dimmest);
     else
         WriteAt(2, 14, "Dimmest Star Loaded   :Nothing Loaded");
     // The classic window is kept as it was; the line shows only for the precise model.

@@ -43,7 +43,6 @@ constexpr int kViewAngleWidth = 4;
 
 }  // namespace
 
-int viewDirIndex = 0;
 
 void SetTrailsLabel() {
     std::memcpy(items[kTrailsItem].label + kTrailsValueAt, menuParameters.trails == 1 ? "On " : "Off",
@@ -51,8 +50,8 @@ void SetTrailsLabel() {
 }
 
 void SetViewDirLabel() {
-    if (viewDirIndex < 0 || viewDirIndex > 7) return;
-    std::memcpy(items[kViewDirItem].label + kViewDirValueAt, kDirectionNames[viewDirIndex], 2);
+    if (ViewDirIndex() < 0 || ViewDirIndex() > 7) return;
+    std::memcpy(items[kViewDirItem].label + kViewDirValueAt, kDirectionNames[ViewDirIndex()], 2);
 }
 
 void SetViewAngleLabel() {
@@ -81,4 +80,10 @@ void ShowSetupHint(int index) {
     platform::GotoXY(3, 20);
     for (int column = 3; column <= 78; ++column) platform::ConsolePutChar(' ');
     CenterText(2, 79, items[index].hint, 20);
+}
+
+int& ViewDirIndex()
+{
+    static int index = 0;
+    return index;
 }

@@ -92,8 +92,8 @@ TEST_F(LoadCataloguesTest, LoadsCometsAndObjectsAndReportsThemOnTheTitleScreen) 
     std::vector<int> indices;
     for (StarRecord* s = list_->next; s; s = s->next) indices.push_back(s->fileIndex);
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
-    EXPECT_FLOAT_EQ(brightestMagnitude, -1.44f);
-    EXPECT_FLOAT_EQ(dimmestMagnitude, 4.36f);
+    EXPECT_FLOAT_EQ(LoadedMagnitudeRange().brightest, -1.44f);
+    EXPECT_FLOAT_EQ(LoadedMagnitudeRange().dimmest, 4.36f);
     EXPECT_TRUE(Shown("Reading STARFILE. (Rev 5.3)"));
     EXPECT_TRUE(Shown("2 Comets Loaded"));
     EXPECT_TRUE(Shown("3 Objects Loaded"));
@@ -165,14 +165,13 @@ TEST_F(LoadCataloguesTest, AHugeFileIsReadOnlyUpToTheRecordsKept) {
 }
 
 TEST_F(LoadCataloguesTest, AHeaderOnlyFileLoadsNoObjects) {
-    brightestMagnitude = 99.0;
-    dimmestMagnitude = -99.0;
+    LoadedMagnitudeRange() = LoadedMagnitudes{};
     Load(WriteFile("starfile", StarFileBytes(5.3f, {})));
     EXPECT_EQ(count_, 0);
     EXPECT_EQ(list_->next, nullptr);
     EXPECT_TRUE(Shown("0 Objects Loaded"));
-    EXPECT_EQ(brightestMagnitude, 99.0);
-    EXPECT_EQ(dimmestMagnitude, -99.0);
+    EXPECT_EQ(LoadedMagnitudeRange().brightest, 99.0);
+    EXPECT_EQ(LoadedMagnitudeRange().dimmest, -99.0);
 }
 
 TEST_F(LoadCataloguesTest, AGivenMagnitudeLimitShowsInTheReadingLine) {

@@ -33,8 +33,8 @@ protected:
         screenInfo.colourCount = 16;
         cometCount = 12;
         programState.starCount = 1;
-        brightestMagnitude = 2.5;
-        dimmestMagnitude = 2.5;
+        LoadedMagnitudeRange().brightest = 2.5;
+        LoadedMagnitudeRange().dimmest = 2.5;
         platform::SetTextMode();
         platform::DiscardKeys();
     }
@@ -93,12 +93,12 @@ TEST_F(ProgramInfo, LinesFollowTheOptionsAndTheCatalogues)
         {"option Xx", [] { startOptions.useExtendedMemory = -1; }, 9, "Extended Memory       :Disabled by option"},
         {"option Xe", [] { startOptions.useExpandedMemory = -1; }, 10, "Expanded Memory       :Disabled by option"},
         {"no mouse", [] { SetMousePresent(false); }, 7, "Mouse                 :NONE"},
-        {"no star file", [] { programState.starCount = 0; brightestMagnitude = 99.0; dimmestMagnitude = -99.0; },
+        {"no star file", [] { programState.starCount = 0; LoadedMagnitudeRange().brightest = 99.0; LoadedMagnitudeRange().dimmest = -99.0; },
          13, "Brightest Star Loaded :Nothing Loaded"},
-        {"no star file", [] { programState.starCount = 0; brightestMagnitude = 99.0; dimmestMagnitude = -99.0; },
+        {"no star file", [] { programState.starCount = 0; LoadedMagnitudeRange().brightest = 99.0; LoadedMagnitudeRange().dimmest = -99.0; },
          14, "Dimmest Star Loaded   :Nothing Loaded"},
-        {"a range of stars", [] { brightestMagnitude = -1.46; dimmestMagnitude = 6.5; }, 13, "Brightest Star Loaded :-1.46"},
-        {"a range of stars", [] { brightestMagnitude = -1.46; dimmestMagnitude = 6.5; }, 14, "Dimmest Star Loaded   :+6.50"},
+        {"a range of stars", [] { LoadedMagnitudeRange().brightest = -1.46; LoadedMagnitudeRange().dimmest = 6.5; }, 13, "Brightest Star Loaded :-1.46"},
+        {"a range of stars", [] { LoadedMagnitudeRange().brightest = -1.46; LoadedMagnitudeRange().dimmest = 6.5; }, 14, "Dimmest Star Loaded   :+6.50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,8 +42,7 @@ class OrbitViewTest : public SolarScreen {
 protected:
     void SetUp() override {
         SolarScreen::SetUp();
-        orbitTopZoom = kDefaultTopZoom;
-        orbitEdgeZoom = kDefaultEdgeZoom;
+        KeptOrbitZooms() = OrbitZooms{};
         prints = 0;
         savedPrint = skyViewHooks.printScreen;
         skyViewHooks.printScreen = RecordPrint;
@@ -76,7 +75,7 @@ protected:
         return RunOrbitEdgeView(catalogues, observer, clock, view);
     }
 
-    static int& ZoomOf(View view) { return view == View::Top ? orbitTopZoom : orbitEdgeZoom; }
+    static int& ZoomOf(View view) { return view == View::Top ? KeptOrbitZooms().top : KeptOrbitZooms().edge; }
 
     static std::string ZoomLabelShown() {
         const auto labels = TextsWith(" AU");
@@ -172,7 +171,7 @@ TEST_F(OrbitViewTest, ZoomIsKeptForTheNextVisitOfTheSameView) {
     backend.maxFrames = 1;
     Run(View::Top);
     EXPECT_EQ(label, " 22 AU");
-    EXPECT_EQ(orbitEdgeZoom, kDefaultEdgeZoom);
+    EXPECT_EQ(KeptOrbitZooms().edge, kDefaultEdgeZoom);
 }
 
 // The Sun's 21 pixels around the centre, its four corners dark.
@@ -265,7 +264,7 @@ TEST_F(OrbitViewTest, EarthStaysOnTheCentreLineOfTheEdgeView) {
 
 TEST_F(OrbitViewTest, EdgeViewLiftsAPlanetByItsHeightAboveTheEcliptic) {
     showBody[kPluto] = 1;
-    orbitEdgeZoom = 100;
+    KeptOrbitZooms().edge = 100;
     int x = -1, y = -1;
     backend.maxFrames = 1;
     backend.onFrame = [&](int) {
@@ -484,7 +483,7 @@ TEST_F(OrbitViewTest, EdgeViewPausesOnPUntilAKeyAndIgnoresTheLeftButton) {
         if (frame == 1) Give('p');
         if (frame == 2) Give(Mouse(1));
         if (frame == 4) {
-            zoomAfter = orbitEdgeZoom;
+            zoomAfter = KeptOrbitZooms().edge;
             platform::PushKey(27);
         }
     };
