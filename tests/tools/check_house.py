@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks the shape of src/: the layer order of includes, the purity of the
-astronomy core, the length of public parameter lists, and the observer's
-place never travelling as two loose doubles.
+astronomy core, who reads the program records, the length of public
+parameter lists, and the observer's place never travelling as two loose
+doubles.
 
 Usage: check_house.py [SRC_DIR]   (default: the src/ beside this script's tests/)
        check_house.py --self-test  (the check run on a small tree of known faults)
@@ -37,6 +38,11 @@ TOP = 7
 # The astronomy core and the calendar include none of these.
 PURE = {"astro", "time"}
 NOT_IN_PURE = {"platform", "devices", "frame", "catalog"}
+
+# The program records are read and written only here; every other module
+# receives values or records passed in.
+RECORDS_HEADER = "frame/records.h"
+RECORDS_READERS = {"frame", "textui", "snap", "app"}
 
 MAX_PARAMETERS = 8
 
@@ -145,6 +151,9 @@ def check_file(path, module, name, problems):
         if "/" not in target:
             continue
         target_module, target_name = target.split("/")[0], os.path.basename(target)
+        if target == RECORDS_HEADER and module not in RECORDS_READERS:
+            problems.append(f"{rel}: includes the program records ({target})")
+            continue
         if target_module == module and layer_of(module, target_name) == own:
             continue
         if module in PURE and target_module in NOT_IN_PURE:
@@ -201,6 +210,7 @@ SELF_TEST_TREE = {
                     '#include "frame/displays.h"\n',
     "frame/program.cpp": '#include "sky/view.h"\n',
     "frame/records.cpp": '#include "frame/displays.h"\n',
+    "textui/forms.cpp": '#include "frame/records.h"\n',
     "astro/pure.h": (
         "// Not counted: F(a, b, c, d, e, f, g, h, i)\n"
         "struct Place { double latitude, longitude; };\n"
@@ -218,6 +228,7 @@ SELF_TEST_WANT = [
     "astro/impure.cpp: the astronomy core includes devices/devices.h",
     "time/clock.cpp: the astronomy core includes platform/clock.h",
     "catalog/up.cpp: includes sky/projections.h, above its own layer",
+    "sky/view.cpp: includes the program records (frame/records.h)",
     "sky/view.cpp: includes frame/displays.h, above its own layer",
     "frame/records.cpp: includes frame/displays.h, above its own layer",
     "astro/pure.h:4: Nine takes 9 parameters (at most 8)",
