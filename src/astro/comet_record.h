@@ -23,8 +23,3 @@ struct CometRecord {
 
 constexpr std::int8_t kPeriodicComet = 16;
 constexpr std::int8_t kParabolicComet = 17;
-
-// The loaded comets: the first record (null when none) and their number.
-// Defined by the comet file loader.
-extern CometRecord* cometList;
-extern int cometCount;

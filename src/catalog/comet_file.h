@@ -14,6 +14,10 @@
 // is read as a line of its own.
 constexpr int kCometLineSize = 132;
 
+// The loaded comets: the first record (null when none) and their number.
+extern CometRecord* cometList;
+extern int cometCount;
+
 // Reads the file into cometList and cometCount (the list in file order; none
 // when the file cannot be opened). A periodic comet with an eccentricity of
 // 1.0 or more is fatal: the line and "Eccentricity must be less 1.0" go to the

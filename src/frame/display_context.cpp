@@ -1,3 +1,4 @@
+#include "catalog/comet_file.h"
 #include "frame/display_context.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The program-information window: version, graphics mode, coprocessor,
 // mouse, daylight-saving rule, memory options and what the catalogues hold.
 #include "astro/comet_record.h"
+#include "catalog/comet_file.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/model_choice.h"

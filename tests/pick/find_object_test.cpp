@@ -1,5 +1,6 @@
 // Find object by name: the pattern rule, the dialogs' input, the view
 // adjustments, and whole searches over bodies and a small star file.
+#include "catalog/comet_file.h"
 #include "sky/find_object.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/comet_file.h"
 #include "catalog_fixture.h"
 #include "astro/comet_record.h"
 #include "catalog/starfile.h"

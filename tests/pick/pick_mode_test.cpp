@@ -1,6 +1,7 @@
 // Pick mode: the choice among star, body and comet, the information panel's
 // place and lines for stars, the Sun and the Earth, pointer moves, the
 // constellation toggle, and selections that find nothing.
+#include "catalog/comet_file.h"
 #include "devices/devices.h"
 #include "sky/pick_mode.h"
 

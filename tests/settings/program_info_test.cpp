@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "astro/comet_record.h"
+#include "catalog/comet_file.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
 #include "frame/records.h"

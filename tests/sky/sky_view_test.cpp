@@ -1,6 +1,7 @@
 // The sky display loop driven frame by frame: key dispatch of the three
 // displays, the keys held back while pick mode is pending, the time line with
 // trails, the clock copy, and a picture free of residue after many frames.
+#include "catalog/comet_file.h"
 #include "sky/sky_view.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // limits, the Sun drawn solidly at the centre, the Earth on the edge view's
 // centre line, trails and the time line, a picture free of residue, comets,
 // pick mode, printing, the edge view's pause and leaving.
+#include "catalog/comet_file.h"
 #include "solar/solar.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "astro/comet_record.h"
+#include "catalog/comet_file.h"
 #include "devices/devices.h"
 #include "frame/records.h"
 #include "platform/adapter.h"
