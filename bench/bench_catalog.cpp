@@ -20,7 +20,7 @@
 namespace {
 
 std::filesystem::path DataDirectory() {
-    if (const char* env = std::getenv("VELARA")) return env;
+    if (const char* env = std::getenv("VELARA"); env != nullptr && *env != '\0') return env;
     return std::filesystem::path(VELARA_SOURCE_DIR) / "data";
 }
 

@@ -52,7 +52,7 @@ constexpr double kLongitude = 93.21, kLatitude = 45.05;
 constexpr int kFramesPerRun = 5;
 
 std::filesystem::path DataDirectory() {
-    if (const char* env = std::getenv("VELARA")) return env;
+    if (const char* env = std::getenv("VELARA"); env != nullptr && *env != '\0') return env;
     return std::filesystem::path(VELARA_SOURCE_DIR) / "data";
 }
 
@@ -76,6 +76,10 @@ const Catalogue& Bundled() {
                                                 kNoMagnitudeLimit, kMaxStarFileRecords);
             c.stars = load.head;
             c.count = load.count;
+        } else {
+            // A frame without stars measures nothing worth comparing: say so.
+            std::fprintf(stderr, "bench_sky: no star file at %s (set VELARA to the data folder)\n",
+                         (dir / "starfile").string().c_str());
         }
         LoadCometFile((dir / "cometfil").string().c_str());
         PrepareStarClasses(c.stars, 7.0, 7.0, 7.0, 1);

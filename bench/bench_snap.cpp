@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path DataDirectory() {
-    if (const char* env = std::getenv("VELARA")) return env;
+    if (const char* env = std::getenv("VELARA"); env != nullptr && *env != '\0') return env;
     return fs::path(VELARA_SOURCE_DIR) / "data";
 }
 
