@@ -158,6 +158,15 @@ bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& wh
     return true;
 }
 
+bool HorizontalOfFixedObject(double ra1980, const DeclinationTerms& dec1980, const SkyInstant& when,
+                             const Observer& observer, double& altitude, double& azimuth,
+                             bool aboveOnly) {
+    if (!Precise(when)) return false;
+    PreciseStarHorizontal(PreciseSkyFor(when.day, observer), ra1980, dec1980, aboveOnly, altitude,
+                          azimuth);
+    return true;
+}
+
 void FixedObjectPlace1980(double ra, double dec, const SkyInstant& when,
                           const Observer& observer, double& ra1980, double& dec1980) {
     if (Precise(when)) {

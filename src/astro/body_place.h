@@ -11,6 +11,7 @@
 #pragma once
 
 #include "astro/bodies.h"
+#include "astro/transforms.h"
 #include "time/context.h"
 
 struct CometRecord;
@@ -84,6 +85,10 @@ void PlaceOfHorizontal(double altitude, double azimuth, const SkyInstant& when,
 //   returned: false in the classic model (nothing computed: the caller turns
 //             the 1980.0 place to the horizon itself)
 bool HorizontalOfFixedObject(double ra1980, double dec1980, const SkyInstant& when,
+                             const Observer& observer, double& altitude, double& azimuth,
+                             bool aboveOnly = false);
+// The same with the declination's sine and cosine worked out at load.
+bool HorizontalOfFixedObject(double ra1980, const DeclinationTerms& dec1980, const SkyInstant& when,
                              const Observer& observer, double& altitude, double& azimuth,
                              bool aboveOnly = false);
 

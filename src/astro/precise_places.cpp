@@ -435,9 +435,16 @@ void PreciseStarPlace(const PreciseSky& sky, double ra1980, double dec1980, doub
 
 bool PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980, bool aboveOnly,
                            double& altitude, double& azimuth) {
-    const double a = ra1980 * (15.0 * kDegToRad), d = dec1980 * kDegToRad;
-    const double cd = std::cos(d);
-    const double p[3] = {cd * std::cos(a), cd * std::sin(a), std::sin(d)};
+    const double d = dec1980 * kDegToRad;
+    return PreciseStarHorizontal(sky, ra1980, DeclinationTerms{std::sin(d), std::cos(d)}, aboveOnly,
+                                 altitude, azimuth);
+}
+
+bool PreciseStarHorizontal(const PreciseSky& sky, double ra1980, const DeclinationTerms& dec1980,
+                           bool aboveOnly, double& altitude, double& azimuth) {
+    const double a = ra1980 * (15.0 * kDegToRad);
+    const double cd = dec1980.cosDeclination;
+    const double p[3] = {cd * std::cos(a), cd * std::sin(a), dec1980.sinDeclination};
     const double* v = sky.velocity1980;
     const double pv = p[0] * v[0] + p[1] * v[1] + p[2] * v[2];
     const double q[3] = {p[0] + v[0] - pv * p[0], p[1] + v[1] - pv * p[1], p[2] + v[2] - pv * p[2]};

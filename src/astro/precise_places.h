@@ -11,6 +11,7 @@
 #include "astro/bodies.h"
 #include "astro/precise_series.h"
 #include "astro/precise_time.h"
+#include "astro/transforms.h"
 #include "time/calendar.h"
 #include "time/context.h"
 
@@ -110,6 +111,9 @@ void PreciseStarPlaceTo1980(const PreciseSky& sky, double ra, double dec, double
 //             azimuth (degrees from north through east)
 bool PreciseStarHorizontal(const PreciseSky& sky, double ra1980, double dec1980, bool aboveOnly,
                            double& altitude, double& azimuth);
+// The same with the declination's sine and cosine worked out at load.
+bool PreciseStarHorizontal(const PreciseSky& sky, double ra1980, const DeclinationTerms& dec1980,
+                           bool aboveOnly, double& altitude, double& azimuth);
 
 // Altitude and azimuth of a place of date for the sky's observer.
 //   returned: altitude (degrees), azimuth (degrees from north through east)

@@ -71,8 +71,9 @@ void PlotSkyStar(SkyViewLoop& loop, StarRecord& star) {
         star.screenX = -1;
         star.screenY = -1;
     };
-    if (HorizontalOfFixedObject(star.rightAscension, star.declination, loop.when, loop.observer,
-                                alt, az, aboveOnly)) {
+    if (loop.when.model == EphemerisModel::Precise &&
+        HorizontalOfFixedObject(star.rightAscension, StarDeclinationTerms(star), loop.when,
+                                loop.observer, alt, az, aboveOnly)) {
         // The precise model: straight to the horizon (ra, dec unused there).
         if (aboveOnly && alt < 0.0) {
             leaveBelow();

@@ -47,6 +47,13 @@ bool PreciseStarHorizontal(const PreciseSky&, double, double, bool, double& alti
     return false;
 }
 
+bool PreciseStarHorizontal(const PreciseSky&, double, const DeclinationTerms&, bool,
+                           double& altitude, double& azimuth) {
+    altitude = -90.0;
+    azimuth = 0.0;
+    return false;
+}
+
 bool PreciseHeliocentric(BodyId, const CometRecord*, DayNumber, double&, double&, double&) {
     return false;
 }
