@@ -7,7 +7,7 @@
 # example SDL_RENDER_DRIVER=opengl) passes through to the program.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
+build=$(cd "${1:-$here/build}" 2>/dev/null && pwd) || { echo "no build folder ${1:-$here/build}" >&2; exit 2; }
 program=$build/app/velara
 [ -x "$program" ] || { echo "no $program: build it first" >&2; exit 2; }
 for tool in Xvfb xdotool /usr/bin/time; do
@@ -34,10 +34,15 @@ read -r -t 10 number <&3 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$number
 
 cd "$work"
-/usr/bin/time -v -o "$work/time.txt" "$program" -s >/dev/null 2>&1 &
+/usr/bin/time -v -o "$work/time.txt" "$program" -s >/dev/null 2>"$work/err.txt" &
 timer=$!
 sleep 1
 pid=$(pgrep -P "$timer" | head -1)
+if [ -z "$pid" ]; then
+  echo "the program did not keep running:" >&2
+  cat "$work/err.txt" "$work/time.txt" >&2 2>/dev/null
+  exit 1
+fi
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 hz=$(getconf CLK_TCK)
 share() {  # CPU share of a core over $1 seconds
@@ -47,7 +52,8 @@ share() {  # CPU share of a core over $1 seconds
 }
 sleep 4
 echo "idle main menu:  $(share 10)"
-window=$(xdotool search --sync --name VELARA | head -1)
+window=$(timeout 10 xdotool search --sync --name VELARA | head -1) || true
+[ -n "$window" ] || { echo "no VELARA window within 10 s" >&2; exit 1; }
 xdotool key --window "$window" 1
 sleep 4
 echo "paced Horizon:   $(share 10)"
