@@ -33,16 +33,20 @@ void Size(std::vector<std::uint32_t>& xrgb, int w, int h, int& width, int& heigh
     if (xrgb.size() != n) xrgb.resize(n);
 }
 
-void RenderGraphics(std::vector<std::uint32_t>& xrgb, int& width, int& height) {
-    const int w = ScreenWidth(), h = ScreenHeight();
-    Size(xrgb, w, h, width, height);
-    std::uint32_t palette[256];
+void CurrentPalette(std::uint32_t (&palette)[256]) {
     const int colours = adapter_detail::state.maxColour + 1;
     for (int i = 0; i < 256; ++i) {
         std::uint8_t r = 0, g = 0, b = 0;
         if (i < colours) PaletteRgb(i, r, g, b);
         palette[i] = Pack(r, g, b);
     }
+}
+
+void RenderGraphics(std::vector<std::uint32_t>& xrgb, int& width, int& height) {
+    const int w = ScreenWidth(), h = ScreenHeight();
+    Size(xrgb, w, h, width, height);
+    std::uint32_t palette[256];
+    CurrentPalette(palette);
     const std::uint8_t* frame = Framebuffer();
     const std::size_t n = static_cast<std::size_t>(w) * h;
     std::uint32_t* out = xrgb.data();
@@ -110,6 +114,45 @@ void RenderPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height, bo
     } else {
         RenderText(xrgb, width, height, blinkVisible);
     }
+}
+
+RowSpan RenderChangedPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height,
+                             bool blinkVisible, PictureMemory& memory) {
+    if (!adapter_detail::state.open) {
+        memory.Forget();
+        RenderText(xrgb, width, height, blinkVisible);
+        return RowSpan{0, height};
+    }
+    const int w = ScreenWidth(), h = ScreenHeight();
+    const std::size_t n = static_cast<std::size_t>(w) * h;
+    std::uint32_t palette[256];
+    CurrentPalette(palette);
+    const std::uint8_t* frame = Framebuffer();
+    const bool same = memory.valid && memory.width == w && memory.height == h &&
+                      xrgb.size() == n && std::memcmp(memory.palette, palette, sizeof palette) == 0;
+    if (!same) {
+        RenderGraphics(xrgb, width, height);
+        memory.width = w;
+        memory.height = h;
+        memory.indices.assign(frame, frame + n);
+        std::memcpy(memory.palette, palette, sizeof palette);
+        memory.valid = true;
+        return RowSpan{0, h};
+    }
+    width = w;
+    height = h;
+    int first = h, last = -1;
+    std::uint32_t* out = xrgb.data();
+    std::uint8_t* kept = memory.indices.data();
+    for (int y = 0; y < h; ++y) {
+        const std::size_t at = static_cast<std::size_t>(y) * w;
+        if (std::memcmp(kept + at, frame + at, w) == 0) continue;
+        std::memcpy(kept + at, frame + at, w);
+        for (int x = 0; x < w; ++x) out[at + x] = palette[frame[at + x]];
+        first = std::min(first, y);
+        last = y;
+    }
+    return last < 0 ? RowSpan{0, 0} : RowSpan{first, last - first + 1};
 }
 
 bool PictureBlinks() {

@@ -19,6 +19,32 @@ namespace platform {
 // inverted (the cells themselves are not changed).
 void RenderPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height, bool blinkVisible);
 
+// Rows [first, first + count) of a picture.
+struct RowSpan {
+    int first = 0;
+    int count = 0;
+};
+
+// What the last picture rendered through it was made of: the graphics
+// screen's colour indices and palette, so that the next one converts only
+// the rows that differ. A new or Forget()-ed one remembers nothing.
+struct PictureMemory {
+    bool valid = false;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> indices;
+    std::uint32_t palette[256] = {};
+    void Forget() { valid = false; }
+};
+
+// Renders as RenderPicture does into an xrgb that holds the picture last
+// rendered through the same memory, and returns the rows that may differ
+// from it: in graphics, the span from the first to the last row whose
+// colour indices changed (none when nothing did); the whole picture after a
+// change of mode, size or palette, in text mode, or when the memory is new.
+// Allocates only when the size changes.
+RowSpan RenderChangedPicture(std::vector<std::uint32_t>& xrgb, int& width, int& height,
+                             bool blinkVisible, PictureMemory& memory);
+
 // Whether the two blink phases give different pictures: in text mode with
 // the text cursor shown or a cell whose blink bit is set; never in graphics.
 bool PictureBlinks();

@@ -137,4 +137,60 @@ TEST(GraphicsPicture, FramebufferThroughThePalette) {
     EXPECT_EQ(height, 400);
 }
 
+// The window presents only the rows that changed: what it keeps plus the
+// rows returned must always be the whole picture rendered afresh.
+TEST(GraphicsPicture, ChangedRowsKeepThePictureWholeAndSayWhatMoved) {
+    struct Step {
+        const char* what;
+        void (*change)();
+        RowSpan expected;
+    };
+    const Step steps[] = {
+        {"first picture", [] {
+             ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
+             for (int y = 0; y < 480; y += 7) {
+                 SetColour(y % 16);
+                 Line(0, y, 639, 479 - y);
+             }
+         }, {0, 480}},
+        {"nothing drawn", [] {}, {0, 0}},
+        {"a pixel drawn over with its own colour", [] { PutPixel(5, 5, GetPixel(5, 5)); }, {0, 0}},
+        {"two pixels far apart", [] {
+             PutPixel(10, 100, 5);
+             PutPixel(600, 300, 2);
+         }, {100, 201}},
+        {"a pixel flipped and flipped back", [] {
+             XorPixel(320, 240, 9, false);
+             XorPixel(320, 240, 9, false);
+         }, {0, 0}},
+        {"the last row", [] { PutPixel(639, 479, 14); }, {479, 1}},
+        {"another mode", [] { ASSERT_EQ(OpenGraphics(kEga, kEgaHi), kGraphicsOk); }, {0, 350}},
+        {"the same size, another palette", [] {
+             PutPixel(3, 3, 15);
+             ASSERT_EQ(OpenGraphics(kEgaMono, kEgaMonoMode), kGraphicsOk);
+             PutPixel(3, 3, 15);
+         }, {0, 350}},
+        {"text", [] { EndGraphics(); }, {0, 400}},
+        {"graphics again", [] {
+             ASSERT_EQ(OpenGraphics(kVga, kVgaHi), kGraphicsOk);
+             PutPixel(1, 1, 4);
+         }, {0, 480}},
+    };
+    std::vector<std::uint32_t> kept, fresh;
+    int width = 0, height = 0, freshWidth = 0, freshHeight = 0;
+    PictureMemory memory;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const RowSpan changed = RenderChangedPicture(kept, width, height, true, memory);
+        RenderPicture(fresh, freshWidth, freshHeight, true);
+        EXPECT_EQ(changed.first, step.expected.first);
+        EXPECT_EQ(changed.count, step.expected.count);
+        ASSERT_EQ(width, freshWidth);
+        ASSERT_EQ(height, freshHeight);
+        EXPECT_TRUE(kept == fresh);
+    }
+    EndGraphics();
+}
+
 }  // namespace

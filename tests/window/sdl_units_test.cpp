@@ -1,6 +1,7 @@
 // The window backend's pieces that need no window: placing the picture,
 // mapping the pointer, translating keys and text, the speaker's wave, the
-// command shell and the text screen written to the terminal at the end.
+// command shell and the text screen written to the terminal at the end; and
+// the presenter on SDL's off-screen video driver.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "platform/sdl/cp437.h"
 #include "platform/sdl/key_translate.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/presenter.h"
 #include "platform/sdl/printed_pages.h"
 #include "platform/sdl/screen_dump.h"
 #include "platform/sdl/square_wave.h"
@@ -319,6 +321,59 @@ TEST(PrintedPages, CapturedPrinterBytesAreNotKept) {
     KeepPrintedBytes(false);
     EXPECT_TRUE(kept.empty());
     std::filesystem::remove_all(dir);
+}
+
+// Presenting only the rows that changed must leave the window showing what
+// presenting the whole picture shows, with and without the enlarging stage.
+TEST(Presenter, ChangedRowsShowWhatTheWholePictureShows) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        Presenter presenter;
+        std::string error;
+        ASSERT_TRUE(presenter.Open("presenter test", error)) << error;
+        SDL_Renderer* renderer = SDL_GetRenderer(presenter.Window());
+        ASSERT_NE(renderer, nullptr);
+        constexpr int kWidth = 640, kHeight = 480;
+        auto picture = [](int seed) {
+            std::vector<std::uint32_t> xrgb(kWidth * kHeight);
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    xrgb[y * kWidth + x] = ((x * 7 + y * 13 + seed * 101) % 256) * 0x010301u & 0xFFFFFFu;
+            return xrgb;
+        };
+        auto shown = [&](int& width, int& height) {
+            SDL_GetRendererOutputSize(renderer, &width, &height);
+            std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+            EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4), 0);
+            return pixels;
+        };
+        // 640x480 shows the picture as it is; 1400x1000 through a 1280x960
+        // stage scaled onto 1333x1000.
+        for (const auto& [windowWidth, windowHeight] : {std::pair{640, 480}, std::pair{1400, 1000}}) {
+            SCOPED_TRACE(windowWidth);
+            SDL_SetWindowSize(presenter.Window(), windowWidth, windowHeight);
+            const std::vector<std::uint32_t> before = picture(1);
+            std::vector<std::uint32_t> after = before;
+            const std::vector<std::uint32_t> other = picture(2);
+            for (int y : {100, 101, 140, 479})
+                std::copy_n(other.begin() + y * kWidth, kWidth, after.begin() + y * kWidth);
+            presenter.Present(before.data(), kWidth, kHeight, 0, kHeight);
+            presenter.Present(after.data(), kWidth, kHeight, 100, 380);
+            int width = 0, height = 0;
+            const std::vector<std::uint32_t> byRows = shown(width, height);
+            ASSERT_EQ(width, windowWidth);
+            presenter.Present(after.data(), kWidth, kHeight, 0, 0);  // nothing changed
+            EXPECT_TRUE(shown(width, height) == byRows);
+            presenter.ContentsLost();
+            presenter.Present(after.data(), kWidth, kHeight, 0, 0);  // all of it again
+            const std::vector<std::uint32_t> whole = shown(width, height);
+            EXPECT_TRUE(byRows == whole);
+            if (windowWidth == kWidth) EXPECT_TRUE(whole == after);
+        }
+        presenter.Close();
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -72,12 +72,15 @@ SDL_Texture* Presenter::Stage(int width, int height) {
     SDL_SetTextureScaleMode(stage_, SDL_ScaleModeLinear);
     stageWidth_ = width;
     stageHeight_ = height;
+    stageFresh_ = true;
     return stage_;
 }
 
-void Presenter::Present(const std::uint32_t* xrgb, int width, int height) {
+void Presenter::Present(const std::uint32_t* xrgb, int width, int height, int firstChanged,
+                        int changedRows) {
     if (renderer_ == nullptr || width <= 0 || height <= 0) return;
-    if (texture_ == nullptr || width != textureWidth_ || height != textureHeight_) {
+    const bool newTexture = texture_ == nullptr || width != textureWidth_ || height != textureHeight_;
+    if (newTexture) {
         if (texture_ != nullptr) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
                                      SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -86,9 +89,22 @@ void Presenter::Present(const std::uint32_t* xrgb, int width, int height) {
         textureWidth_ = width;
         textureHeight_ = height;
     }
+    if (newTexture || contentsLost_) {
+        stageFresh_ = true;
+        contentsLost_ = false;
+        firstChanged = 0;
+        changedRows = height;
+    }
     sourceWidth_ = width;
     sourceHeight_ = height;
-    SDL_UpdateTexture(texture_, nullptr, xrgb, width * 4);
+    // Only the rows that changed go up; the texture keeps the others.
+    firstChanged = std::clamp(firstChanged, 0, height);
+    changedRows = std::clamp(changedRows, 0, height - firstChanged);
+    if (changedRows > 0) {
+        const SDL_Rect band{0, firstChanged, width, changedRows};
+        SDL_UpdateTexture(texture_, &band, xrgb + static_cast<std::size_t>(firstChanged) * width,
+                          width * 4);
+    }
     int outWidth = 0, outHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
     PictureRect rect = LetterboxPicture(outWidth, outHeight, width, height);
@@ -98,7 +114,17 @@ void Presenter::Present(const std::uint32_t* xrgb, int width, int height) {
     SDL_Texture* stage = nullptr;
     if (stageWidth != rect.width || stageHeight != rect.height) stage = Stage(stageWidth, stageHeight);
     if (stage != nullptr && SDL_SetRenderTarget(renderer_, stage) == 0) {
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        // The stage is the picture enlarged by whole factors: a changed band
+        // of rows covers a band of whole stage rows, and the rest stays.
+        if (stageFresh_) {
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        } else if (changedRows > 0) {
+            const int factor = stageHeight / height;
+            const SDL_Rect from{0, firstChanged, width, changedRows};
+            const SDL_Rect to{0, firstChanged * factor, stageWidth, changedRows * factor};
+            SDL_RenderCopy(renderer_, texture_, &from, &to);
+        }
+        stageFresh_ = false;
         SDL_SetRenderTarget(renderer_, nullptr);
     } else {
         stage = nullptr;

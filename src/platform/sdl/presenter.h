@@ -23,8 +23,13 @@ public:
     bool Open(const char* title, std::string& error);
     void Close();
 
-    // Uploads width x height pixels (0x00RRGGBB) and shows them.
-    void Present(const std::uint32_t* xrgb, int width, int height);
+    // Shows width x height pixels (0x00RRGGBB), uploading the rows given as
+    // changed since the last call (all of them when the size changed or
+    // nothing was uploaded yet).
+    void Present(const std::uint32_t* xrgb, int width, int height, int firstChanged, int changedRows);
+    // The renderer lost what its textures held (SDL's render reset events):
+    // the next Present uploads and enlarges the whole picture.
+    void ContentsLost() { contentsLost_ = true; }
     void ToggleFullscreen();
     // Takes the window off the screen at once (the program is ending).
     void Hide();
@@ -37,6 +42,8 @@ public:
     // The window position over the middle of a screen pixel (the inverse).
     void ScreenToWindow(int screenX, int screenY, int screenWidth, int screenHeight,
                         int& windowX, int& windowY) const;
+    // The window, null while closed.
+    SDL_Window* Window() const { return window_; }
     // Moves the host's pointer to a window position.
     void WarpPointer(int windowX, int windowY);
 
@@ -49,6 +56,8 @@ private:
     int textureWidth_ = 0, textureHeight_ = 0;
     SDL_Texture* stage_ = nullptr;  // the picture enlarged by whole factors
     int stageWidth_ = 0, stageHeight_ = 0;
+    bool stageFresh_ = false;  // made anew: holds nothing of the picture yet
+    bool contentsLost_ = false;
     bool fullscreen_ = false;
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
     int sourceWidth_ = 640, sourceHeight_ = 480;

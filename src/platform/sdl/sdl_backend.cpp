@@ -42,12 +42,13 @@ constexpr std::int64_t kBlinkHalfPeriodUs = 250'000;
 constexpr std::int64_t kBlockingSliceUs = 100'000;
 // A polling loop that reaches no frame tick for this many pumps (about
 // 260,000 key polls) and has seen no input for a while is the program
-// waiting: each further empty pump then waits up to one display refresh for
-// an event instead of spinning a core (an event ends the wait at once; the
-// window could show nothing sooner anyway).
+// waiting: each further empty pump then waits for an event, up to a few
+// display refreshes, instead of spinning a core (an event ends the wait at
+// once).
 constexpr int kIdlePumps = 1024;
 constexpr std::int64_t kIdleAfterUs = 100'000;
 constexpr int kIdleWaitMinMs = 2;
+constexpr int kIdleWaitRefreshes = 3;
 constexpr std::int64_t kPrintoutDoneUs = 1'000'000;
 // A click whose release comes before the program has looked at the buttons
 // is held down until it has, but no longer than this.
@@ -123,6 +124,7 @@ private:
 
     std::vector<std::uint32_t> picture_;
     int pictureWidth_ = 0, pictureHeight_ = 0;
+    PictureMemory pictureMemory_;  // what picture_ was rendered from
     ShownState shown_;
     bool windowDirty_ = true;  // the window needs the picture again (exposed, resized)
     std::int64_t periodUs_ = 16'667;
@@ -269,9 +271,13 @@ ShownState SdlBackendImpl::CurrentState(std::int64_t nowUs) const {
 void SdlBackendImpl::Render(const ShownState& state, std::int64_t nowUs) {
     // Reading the screen may poll the devices, which may pump again: not now.
     rendering_ = true;
-    RenderPicture(picture_, pictureWidth_, pictureHeight_, state.blinkVisible);
+    const RowSpan changed =
+        RenderChangedPicture(picture_, pictureWidth_, pictureHeight_, state.blinkVisible, pictureMemory_);
     rendering_ = false;
-    presenter_.Present(picture_.data(), pictureWidth_, pictureHeight_);
+    // A frame that left every pixel as it was (the stars moved less than a
+    // pixel) needs no presenting unless the window lost its picture.
+    if (changed.count > 0 || windowDirty_)
+        presenter_.Present(picture_.data(), pictureWidth_, pictureHeight_, changed.first, changed.count);
     shown_ = state;
     windowDirty_ = false;
     lastPresentUs_ = nowUs;
@@ -360,6 +366,11 @@ void SdlBackendImpl::HandleEvent(const SDL_Event& event) {
             windowDirty_ = true;  // exposed, resized, restored...
             break;
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        presenter_.ContentsLost();
+        windowDirty_ = true;
         break;
     case SDL_KEYDOWN:
         HandleKeyDown(event.key);
@@ -477,9 +488,18 @@ void SdlBackendImpl::Pump(bool blocking) {
         return;
     }
     if (!blocking) {
-        if (++pumpsSinceTick_ >= kIdlePumps && NowUs() - lastActivityUs_ >= kIdleAfterUs) {
+        const std::int64_t now = NowUs();
+        if (++pumpsSinceTick_ >= kIdlePumps && now - lastActivityUs_ >= kIdleAfterUs) {
+            // Nothing on the screen changes while the program waits, but for
+            // the blink and what is still to be presented: the wait ends at
+            // an event or when one of those is due, and after a few refreshes
+            // at most, for a program that watches the clock.
+            std::int64_t wakeUs = now + kIdleWaitRefreshes * periodUs_;
+            if (PictureBlinks()) wakeUs = std::min(wakeUs, (now / kBlinkHalfPeriodUs + 1) * kBlinkHalfPeriodUs);
+            if (heldButtons_ != 0) wakeUs = std::min(wakeUs, heldSinceUs_ + kClickHoldUs);
+            if (windowDirty_ || CurrentState(now) != shown_) wakeUs = std::min(wakeUs, nextPresentUs_);
+            const int waitMs = static_cast<int>(std::max<std::int64_t>(kIdleWaitMinMs, (wakeUs - now + 999) / 1000));
             SDL_Event event;
-            const int waitMs = std::max(kIdleWaitMinMs, static_cast<int>(periodUs_ / 1000));
             if (SDL_WaitEventTimeout(&event, waitMs)) HandleEvent(event);
             DrainEvents();
             MaybePresent();
