@@ -5,17 +5,30 @@
 // many polls.
 #pragma once
 
+#include <atomic>
+
 #include "platform/break_state.h"
 
 namespace platform {
 
 namespace detail {
 
-// Bits of inputWaiting: set by the keyboard queue while it holds a code and
-// by the mouse driver while a button of the attached mouse is down.
+// Bits of inputWaiting: set by the keyboard queue while it holds a code, by
+// the mouse driver while a button of the attached mouse is down, and with
+// every break raised (after its count), so that a polling loop looks at one
+// word for all three. Changed only by atomic operations: a break may be
+// raised from a signal handler.
 constexpr int kKeyQueued = 1;
 constexpr int kButtonHeld = 2;
-extern int inputWaiting;
+constexpr int kBreakRaised = 4;
+constexpr int kKeyOrButton = kKeyQueued | kButtonHeld;
+extern std::atomic<int> inputWaiting;
+
+// The rare path when inputWaiting is not zero: runs one raised break (its
+// bit cleared first, so that a break raised meanwhile sets it again, and set
+// again while more are pending, for the next poll) and says whether a key or
+// button is waiting.
+bool LookAtInputWaiting();
 // Polls left before the backend is next pumped.
 extern int pollCountdown;
 
@@ -27,8 +40,8 @@ bool PumpForPending();
 
 // Counts as one poll, like KeyInQueue.
 inline bool InputPending() {
-    detail::TestBreak();
-    if (detail::inputWaiting != 0) return true;
+    if (detail::inputWaiting.load(std::memory_order_relaxed) != 0 && detail::LookAtInputWaiting())
+        return true;
     if (--detail::pollCountdown > 0) return false;
     return detail::PumpForPending();
 }
@@ -50,11 +63,9 @@ inline void GivePolls(const LoopPolls& polls) { detail::pollCountdown = polls.co
 
 // InputPending counting the poll in the loop's copy.
 inline bool InputPending(LoopPolls& polls) {
-    // One branch for the break and the input: both are rare.
-    if ((detail::inputWaiting | detail::pendingBreaks.load(std::memory_order_relaxed)) != 0)
-        [[unlikely]] {
-        detail::TestBreak();
-        if (detail::inputWaiting != 0) return true;
+    // One load and one branch for the break and the input: both are rare.
+    if (detail::inputWaiting.load(std::memory_order_relaxed) != 0) [[unlikely]] {
+        if (detail::LookAtInputWaiting()) return true;
     }
     if (--polls.countdown > 0) [[likely]] return false;
     const bool pending = detail::PumpForPending();

@@ -22,15 +22,15 @@ bool QueueEmpty() { return head == tail; }
 // Keeps the queue's bit of detail::inputWaiting after every change of head or tail.
 void ShareQueue() {
     if (QueueEmpty()) {
-        detail::inputWaiting &= ~detail::kKeyQueued;
+        detail::inputWaiting.fetch_and(~detail::kKeyQueued, std::memory_order_relaxed);
     } else {
-        detail::inputWaiting |= detail::kKeyQueued;
+        detail::inputWaiting.fetch_or(detail::kKeyQueued, std::memory_order_relaxed);
     }
 }
 
 }  // namespace
 
-int detail::inputWaiting = 0;
+std::atomic<int> detail::inputWaiting{0};
 int detail::pollCountdown = detail::kPollsPerPump;
 
 void detail::CountPoll() {
@@ -51,7 +51,15 @@ int KeyInQueue() {
 bool detail::PumpForPending() {
     pollCountdown = kPollsPerPump;
     ActiveBackend().Pump(false);
-    return inputWaiting != 0;
+    return (inputWaiting.load(std::memory_order_relaxed) & kKeyOrButton) != 0;
+}
+
+bool detail::LookAtInputWaiting() {
+    if ((inputWaiting.load(std::memory_order_relaxed) & kBreakRaised) != 0)
+        inputWaiting.fetch_and(~kBreakRaised);
+    TestBreak();
+    if (pendingBreaks.load(std::memory_order_relaxed) != 0) inputWaiting.fetch_or(kBreakRaised);
+    return (inputWaiting.load(std::memory_order_relaxed) & kKeyOrButton) != 0;
 }
 
 int ReadKey() {

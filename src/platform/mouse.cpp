@@ -35,9 +35,9 @@ MouseDriver mouse;
 // buttons or of the attachment.
 void ShareButtons() {
     if (mouse.attached && mouse.buttons != 0) {
-        detail::inputWaiting |= detail::kButtonHeld;
+        detail::inputWaiting.fetch_or(detail::kButtonHeld, std::memory_order_relaxed);
     } else {
-        detail::inputWaiting &= ~detail::kButtonHeld;
+        detail::inputWaiting.fetch_and(~detail::kButtonHeld, std::memory_order_relaxed);
     }
 }
 

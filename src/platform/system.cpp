@@ -5,6 +5,7 @@
 
 #include "platform/backend_access.h"
 #include "platform/break_state.h"
+#include "platform/input_pending.h"
 
 namespace platform {
 
@@ -54,7 +55,11 @@ void SetBreakHandler(BreakHandler handler) {
     InstallInterruptSignal();
 }
 
-void RaiseBreak() { detail::pendingBreaks.fetch_add(1); }
+// The count first, then the bit polling loops look at (see LookAtInputWaiting).
+void RaiseBreak() {
+    detail::pendingBreaks.fetch_add(1);
+    detail::inputWaiting.fetch_or(detail::kBreakRaised);
+}
 
 void CheckBreak() { detail::TestBreak(); }
 

@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "platform/input_pending.h"
 #include "platform/mouse.h"
+#include "platform/system.h"
 #include "recording_backend.h"
 
 namespace {
@@ -92,6 +94,41 @@ TEST_F(KeyboardTest, InputPendingSeesKeysButtonsAndWhatAPumpBringsIn) {
     EXPECT_EQ(backend.pumps, pumpsBefore + 1);
     EXPECT_LE(more, 1000);
     EXPECT_EQ(ReadKey(), 'k');
+}
+
+int breaksRun = 0;
+void CountBreak() { ++breaksRun; }  // returns, unlike the program's handler
+
+// Polls look at one word for keys, buttons and breaks: each poll runs one
+// pending break, none is left behind, and once all are run the word is
+// clear again (the loop back on its cheap path).
+TEST_F(KeyboardTest, EachPollRunsOneRaisedBreakOfThoseWaiting) {
+    SetBreakHandler(CountBreak);
+    for (const bool ownCount : {false, true}) {
+        SCOPED_TRACE(ownCount ? "a loop's own count" : "the shared count");
+        LoopPolls polls = TakePolls();
+        auto poll = [&] { return ownCount ? InputPending(polls) : InputPending(); };
+        breaksRun = 0;
+        RaiseBreak();
+        RaiseBreak();
+        EXPECT_FALSE(poll());  // a break is not input
+        EXPECT_EQ(breaksRun, 1);
+        EXPECT_FALSE(poll());
+        EXPECT_EQ(breaksRun, 2);
+        EXPECT_FALSE(poll());
+        EXPECT_EQ(breaksRun, 2);
+        EXPECT_EQ(detail::inputWaiting.load(), 0);
+
+        PushKey('q');
+        RaiseBreak();
+        EXPECT_TRUE(poll());
+        EXPECT_EQ(breaksRun, 3);
+        DiscardKeys();
+        EXPECT_FALSE(poll());
+        EXPECT_EQ(detail::inputWaiting.load(), 0);
+        GivePolls(polls);
+    }
+    SetBreakHandler(nullptr);
 }
 
 TEST_F(KeyboardTest, ALoopsOwnPollCountPumpsAtTheSamePollsAsTheSharedOne) {

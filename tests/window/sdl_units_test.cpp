@@ -369,7 +369,9 @@ TEST(Presenter, ChangedRowsShowWhatTheWholePictureShows) {
             presenter.Present(after.data(), kWidth, kHeight, 0, 0);  // all of it again
             const std::vector<std::uint32_t> whole = shown(width, height);
             EXPECT_TRUE(byRows == whole);
-            if (windowWidth == kWidth) EXPECT_TRUE(whole == after);
+            if (windowWidth == kWidth) {
+                EXPECT_TRUE(whole == after);
+            }
         }
         presenter.Close();
     }
