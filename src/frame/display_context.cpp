@@ -12,6 +12,19 @@ DstRule DstRuleOf(const StartOptions& options) {
     return DstRule::Us;
 }
 
+void SetSettingsInstant(MenuParameters& settings, const UtInstant& ut, const CivilHour& civil) {
+    settings.utMonth = ut.month;
+    settings.utDay = ut.day;
+    settings.utYear = ut.year;
+    settings.utHour = ut.hour;
+    settings.minute = ut.minute;
+    settings.second = ut.second;
+    settings.localMonth = civil.month;
+    settings.localDay = civil.day;
+    settings.localYear = civil.year;
+    settings.localHour = civil.hour;
+}
+
 Observer ObserverOf(const MenuParameters& settings, const StartOptions& options) {
     Observer observer;
     observer.longitude = settings.longitude;

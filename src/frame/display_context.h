@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/records.h"
+#include "time/civil_time.h"  // CivilHour
 #include "time/context.h"
 
 // Observer from the location settings and the start-up DST rule.
@@ -17,6 +18,10 @@ ViewSettings ViewSettingsOf(const MenuParameters& settings);
 
 // The loaded stars and comets.
 Catalogues CataloguesOf(const ProgramState& state);
+
+// The settings' simulated instant: the UT fields (with minute and second)
+// from `ut`, the civil ones shown on the Time form from `civil`.
+void SetSettingsInstant(MenuParameters& settings, const UtInstant& ut, const CivilHour& civil);
 
 // The DST rule of the start-up options: dstCorrection off gives None; else
 // europeanDst gives European; else australianDst gives Australian; else U.S.

@@ -67,16 +67,7 @@ void StartUp(int argc, char** argv, char** envp) {
         ReadSystemClock(observer, at);
         CivilHour civil;
         UtToCivil(at, observer, civil);
-        m.utMonth = at.month;
-        m.utDay = at.day;
-        m.utYear = at.year;
-        m.utHour = at.hour;
-        m.minute = at.minute;
-        m.second = at.second;
-        m.localMonth = civil.month;
-        m.localDay = civil.day;
-        m.localYear = civil.year;
-        m.localHour = civil.hour;
+        SetSettingsInstant(m, at, civil);
     }
 
     // A positive magnitude limit shifts the brightness classes with it.

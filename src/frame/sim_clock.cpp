@@ -5,19 +5,12 @@
 #include "time/calendar.h"
 #include "time/civil_time.h"
 
-double ReadSystemClock(const Observer& observer, UtInstant& at)
+UtInstant UtOfWallClock(const platform::WallClock& local, const Observer& observer)
 {
-    const platform::WallClock now = platform::ReadWallClock();
-    at.month = now.month;
-    at.day = now.day;
-    at.year = now.year;
-    at.minute = now.minute;
-    at.second = now.second;
-    at.hour = now.hour + observer.timeZone;
+    UtInstant at{local.year, local.month, local.day, local.hour + observer.timeZone, local.minute,
+                 local.second};
     NormaliseDateHour(at.hour, at.day, at.month, at.year);
     if (observer.dst != DstRule::None) {
-        // The wall clock shows DST when the civil date of this instant is in
-        // the DST period: one hour less to UT.
         CivilHour civil;
         UtToCivil(at, observer, civil);
         if (IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year)) {
@@ -25,6 +18,12 @@ double ReadSystemClock(const Observer& observer, UtInstant& at)
             NormaliseDateHour(at.hour, at.day, at.month, at.year);
         }
     }
+    return at;
+}
+
+double ReadSystemClock(const Observer& observer, UtInstant& at)
+{
+    at = UtOfWallClock(platform::ReadWallClock(), observer);
     return DecimalHours(at.hour, at.minute, at.second);
 }
 

@@ -2,7 +2,13 @@
 // clock copy with the message of an illegal update mode.
 #pragma once
 
+#include "platform/clock.h"
 #include "time/context.h"
+
+// The UT instant a wall clock showing `local` civil time stands for: the
+// clock shows daylight time when the civil date of the instant falls in it
+// (one hour less to UT).
+UtInstant UtOfWallClock(const platform::WallClock& local, const Observer& observer);
 
 // The computer's clock (local civil wall-clock time) as UT.
 //   given:    observer   time zone and DST rule the wall clock keeps

@@ -112,23 +112,6 @@ void ApplySettings(const SnapRequest& r, MenuParameters& m) {
     if (r.sizeB >= 0) m.sizeObjectB = r.sizeB;
 }
 
-// The UT the program reads from a wall clock showing `local`, as the
-// program's own clock reading does: the clock shows daylight time when the
-// civil date of the instant falls in it.
-UtInstant UtReadFrom(const platform::WallClock& local, const Observer& observer) {
-    UtInstant ut{local.year, local.month, local.day, local.hour + observer.timeZone, local.minute, local.second};
-    NormaliseDateHour(ut.hour, ut.day, ut.month, ut.year);
-    if (observer.dst != DstRule::None) {
-        CivilHour civil;
-        UtToCivil(ut, observer, civil);
-        if (IsDaylightTimeFor(observer.dst, civil.month, civil.day, civil.year)) {
-            ut.hour -= 1;
-            NormaliseDateHour(ut.hour, ut.day, ut.month, ut.year);
-        }
-    }
-    return ut;
-}
-
 // A wall clock the program reads as the UT instant: the civil time of the
 // instant, or an hour either side of it around a change of daylight time.
 // False when no reading gives that UT (the hour a change skips).
@@ -140,7 +123,7 @@ bool WallClockReadingAs(const SnapInstant& ut, const Observer& observer, platfor
         platform::WallClock candidate = clock;
         candidate.hour += shift;
         NormaliseDateHour(candidate.hour, candidate.day, candidate.month, candidate.year);
-        const UtInstant read = UtReadFrom(candidate, observer);
+        const UtInstant read = UtOfWallClock(candidate, observer);
         if (read.month == ut.month && read.day == ut.day && read.year == ut.year && read.hour == ut.hour) {
             clock = candidate;
             return true;
@@ -159,19 +142,10 @@ platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m, bool& cl
     if (r.at && r.utc) {
         const SnapInstant& at = *r.at;
         clockReadsInstant = WallClockReadingAs(at, ObserverOf(m, startOptions), local);
-        m.utMonth = at.month;
-        m.utDay = at.day;
-        m.utYear = at.year;
-        m.utHour = at.hour;
-        m.minute = at.minute;
-        m.second = at.second;
+        const UtInstant ut{at.year, at.month, at.day, at.hour, at.minute, at.second};
         CivilHour civil;
-        UtToCivil(UtInstant{at.year, at.month, at.day, at.hour, at.minute, at.second},
-                  ObserverOf(m, startOptions), civil);
-        m.localMonth = civil.month;
-        m.localDay = civil.day;
-        m.localYear = civil.year;
-        m.localHour = civil.hour;
+        UtToCivil(ut, ObserverOf(m, startOptions), civil);
+        SetSettingsInstant(m, ut, civil);
         return local;
     }
     if (r.at) {
@@ -184,19 +158,12 @@ platform::WallClock SetInstant(const SnapRequest& r, MenuParameters& m, bool& cl
         local = platform::WallClock{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
                                     tm.tm_hour,        tm.tm_min,     tm.tm_sec};
     }
+    const CivilHour civil{local.year, local.month, local.day, local.hour};
     UtInstant ut;
-    CivilToUt(CivilHour{local.year, local.month, local.day, local.hour}, ObserverOf(m, startOptions),
-              ut);
-    m.utMonth = ut.month;
-    m.utDay = ut.day;
-    m.utYear = ut.year;
-    m.utHour = ut.hour;
-    m.minute = local.minute;
-    m.second = local.second;
-    m.localMonth = local.month;
-    m.localDay = local.day;
-    m.localYear = local.year;
-    m.localHour = local.hour;
+    CivilToUt(civil, ObserverOf(m, startOptions), ut);
+    ut.minute = local.minute;
+    ut.second = local.second;
+    SetSettingsInstant(m, ut, civil);
     return local;
 }
 
