@@ -5,12 +5,22 @@
 #include "astro/body_names.h"
 #include "time/format.h"
 
+namespace {
+
+// A value split into whole units and minutes, each written by its format.
+void PrintUnitsMinutes(double value, const char* unitsFormat, const char* minutesFormat)
+{
+    int units, minutes;
+    SplitUnitsMinutes(value, units, minutes);
+    platform::ConsolePrintf(unitsFormat, units);
+    platform::ConsolePrintf(minutesFormat, minutes);
+}
+
+}  // namespace
+
 void PrintRaHoursMinutes(double hours)
 {
-    int h, m;
-    SplitUnitsMinutes(hours, h, m);
-    platform::ConsolePrintf("%02dh ", h);
-    platform::ConsolePrintf("%02dm ", m);
+    PrintUnitsMinutes(hours, "%02dh ", "%02dm ");
 }
 
 void PrintDegreesMinutes(double degrees)
@@ -29,10 +39,7 @@ void PrintDegreesMinutes(double degrees)
 
 void PrintClockTime(double hours)
 {
-    int h, m;
-    SplitUnitsMinutes(hours, h, m);
-    platform::ConsolePrintf("%2d:", h);
-    platform::ConsolePrintf("%02d", m);
+    PrintUnitsMinutes(hours, "%2d:", "%02d");
 }
 
 void PrintBodyShortName(BodyId body)

@@ -43,20 +43,15 @@ void DrawTitle() {
     const bool layered = screenInfo.driver == platform::kVga || screenInfo.driver == platform::kEga;
     const int layers = layered ? 4 : 1;
     for (int i = 0; i < layers; ++i) {
-        DrawText(x, y, "Velara",
-                 {.horizontal = 1,
-                  .vertical = 1,
-                  .font = 1,
-                  .multiplier = 7,
-                  .divisor = 2,
-                  .colour = kLayerColours[i]});
-        DrawText(x + 1, y + 1, "Velara",
-                 {.horizontal = 1,
-                  .vertical = 1,
-                  .font = 1,
-                  .multiplier = 7,
-                  .divisor = 2,
-                  .colour = kLayerColours[i]});
+        // Each layer twice, one pixel apart, for a bolder stroke.
+        const TextStyle style{.horizontal = 1,
+                              .vertical = 1,
+                              .font = 1,
+                              .multiplier = 7,
+                              .divisor = 2,
+                              .colour = kLayerColours[i]};
+        DrawText(x, y, "Velara", style);
+        DrawText(x + 1, y + 1, "Velara", style);
         x += 8;
         y += 8;
     }
