@@ -2,7 +2,7 @@
 // VELARA, or the current directory.
 #include <cstring>
 
-#include "frame/program.h"
+#include "frame/data_paths.h"
 #include "frame/records.h"
 #include "platform/printer.h"
 

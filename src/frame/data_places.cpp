@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "frame/program.h"
+#include "frame/data_paths.h"
 #include "frame/records.h"
 #include "platform/printer.h"
 

@@ -1,5 +1,5 @@
 // The notice shown when the user leaves the menu.
-#include "frame/program.h"
+#include "frame/exit.h"
 
 #include "devices/devices.h"
 #include "platform/console.h"

@@ -7,7 +7,6 @@
 
 #include "devices/devices.h"
 #include "frame/number_text.h"
-#include "frame/program.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 

@@ -4,8 +4,10 @@
 
 #include "catalog/starfile.h"
 #include "devices/devices.h"
+#include "frame/data_paths.h"
 #include "frame/data_places.h"
 #include "frame/displays.h"
+#include "frame/exit.h"
 #include "frame/model_choice.h"
 #include "frame/options.h"
 #include "frame/records.h"

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "devices/devices.h"
-#include "frame/program.h"
 #include "frame/records.h"
 #include "frame/settings_file.h"
 #include "platform/console.h"

@@ -11,6 +11,7 @@
 #include "astro/precise_model.h"
 #include "catalog/starfile.h"
 #include "devices/devices.h"
+#include "frame/data_paths.h"
 #include "frame/data_places.h"
 #include "frame/displays.h"
 #include "frame/model_choice.h"

@@ -1,6 +1,5 @@
 // Pop-up text windows over a saved piece of the screen.
 #include "devices/devices.h"
-#include "frame/program.h"
 #include "frame/records.h"
 #include "platform/console.h"
 #include "textui/textui.h"

@@ -7,10 +7,12 @@
 
 #include <vector>
 
-#include "frame/program.h"
 #include "platform/console.h"
 
 // ------------------------------------------------------------- main menu --
+
+// Result of the main menu: -1 leave the program, 0..9 the display chosen.
+using MenuChoice = int;
 
 // Shows the main menu and runs the setup bar until the user picks a display
 // (0..9) or leaves (-1). Ends with the screen cleared to black.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "frame/data_paths.h"
 #include "frame/records.h"
 #include "platform/printer.h"
 

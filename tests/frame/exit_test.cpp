@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devices/devices.h"
+#include "frame/exit.h"
 #include "frame/program.h"
 #include "frame/records.h"
 #include "platform/console.h"

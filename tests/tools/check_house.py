@@ -32,7 +32,8 @@ LAYERS = {
 # its break handler, which writes through the menu screens: these files stand
 # at the top layer (frame/README.md lists them). They are known by name; a
 # display that includes one of them is reported like any other upward include.
-FRAME_MAIN_LOOP = {"program.cpp", "displays.cpp", "displays.h", "ctrl_break.cpp"}
+FRAME_MAIN_LOOP = {"program.h", "program.cpp", "displays.cpp", "displays.h", "ctrl_break.cpp",
+                   "star_classes.cpp"}
 TOP = 7
 
 # The astronomy core and the calendar include none of these.
