@@ -1,5 +1,6 @@
 // Cost of showing the emulated screen in the SDL window: one presentation of
-// a 640x480 graphics frame and of the 80x25 text screen (render the picture,
+// a 640x480 graphics frame (1, 40 or all 480 rows changed) and of the 80x25
+// text screen (render the picture,
 // upload it, scale it into the window, present), and the cost of a pump that
 // finds nothing to do. Runs on $DISPLAY (Xvfb in the test machine), or on
 // SDL's dummy video driver when there is no display; the driver is printed
@@ -24,15 +25,19 @@ void PresentGraphicsFrame(benchmark::State& state) {
         platform::SetColour(y / 8 % 16);
         platform::Line(0, y, 639, 479 - y);
     }
+    // A changed frame each time, its changed rows spanning the argument's
+    // count: the window uploads only those.
+    const int lastRow = static_cast<int>(state.range(0)) - 1;
     int frame = 0;
     for (auto _ : state) {
-        platform::PutPixel(frame % 640, 0, frame % 16);  // a changed frame each time
+        platform::XorPixel(frame % 640, 0, 1, false);
+        if (lastRow > 0) platform::XorPixel(frame % 640, lastRow, 1, false);
         ++frame;
         backend->PresentNow();
     }
     platform::EndGraphics();
 }
-BENCHMARK(PresentGraphicsFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PresentGraphicsFrame)->Arg(1)->Arg(40)->Arg(480)->Unit(benchmark::kMicrosecond);
 
 void PresentTextScreen(benchmark::State& state) {
     platform::SetTextMode();
