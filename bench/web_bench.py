@@ -1,6 +1,7 @@
 """Figures of VELARA in headless Chromium (not a test): what the page
 transfers, the time from navigation to the main menu with -s, and the
-Horizon's frames per second, paced and unpaced. Run after `make web`:
+Horizon's frames and pictures sent to the canvas per second, paced and
+unpaced. Run after `make web`:
 
     python3 bench/web_bench.py [build-web]
 """
@@ -20,11 +21,15 @@ MENU_TIME = """new Promise((resolve) => {
 })"""
 
 
-def frames_per_second(browser, seconds=5.0):
-    start_frames = browser.evaluate("velara.stats.frames")
+def per_second(browser, seconds=5.0):
+    """Frames and pictures presented a second."""
+    count = "[velara.stats.frames, velara.stats.presents]"
+    frames, presents = browser.evaluate(count)
     start = time.time()
     time.sleep(seconds)
-    return (browser.evaluate("velara.stats.frames") - start_frames) / (time.time() - start)
+    frames_after, presents_after = browser.evaluate(count)
+    elapsed = time.time() - start
+    return (frames_after - frames) / elapsed, (presents_after - presents) / elapsed
 
 
 def main():
@@ -49,7 +54,8 @@ def main():
             browser.evaluate(MENU_TIME, await_promise=True)
             devtools.press(browser, "1")
             time.sleep(2)
-            print(f"Horizon, {label}: {frames_per_second(browser):.1f} frames a second")
+            frames, presents = per_second(browser)
+            print(f"Horizon, {label}: {frames:.1f} frames, {presents:.1f} pictures a second")
             devtools.press(browser, "<Esc>")
     finally:
         browser.close()

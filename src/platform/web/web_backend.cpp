@@ -138,6 +138,7 @@ private:
 
     std::vector<int> events_;
     std::vector<std::uint32_t> picture_;
+    PictureMemory pictureMemory_;  // what picture_ was rendered from
     std::vector<std::uint8_t> rgba_;
     std::string text_;  // the text screen as the page reads it
     int pictureWidth_ = 0, pictureHeight_ = 0;
@@ -203,10 +204,14 @@ void WebBackendImpl::MaybePresent(bool force) {
     ShownState state = CurrentState(now);
     if (!force && shownOnce_ && state == shown_) return;
     rendering_ = true;
-    RenderPicture(picture_, pictureWidth_, pictureHeight_, state.graphics || BlinkVisible(now));
+    const RowSpan changed = RenderChangedPicture(picture_, pictureWidth_, pictureHeight_,
+                                                 state.graphics || BlinkVisible(now), pictureMemory_);
     rendering_ = false;
-    web::XrgbToRgba(picture_.data(), picture_.size(), rgba_);
-    velara_page_present(rgba_.data(), pictureWidth_, pictureHeight_);
+    // The canvas keeps its picture: a frame that changed no pixel is not sent.
+    if (changed.count > 0 || !shownOnce_) {
+        web::XrgbToRgba(picture_.data(), picture_.size(), rgba_);
+        velara_page_present(rgba_.data(), pictureWidth_, pictureHeight_);
+    }
     if (!state.graphics && (!shownOnce_ || shown_.graphics || state.consoleGeneration != shown_.consoleGeneration)) {
         web::CellsToUtf8(ConsoleCells(), text_);
         velara_page_text(text_.c_str());
