@@ -80,19 +80,15 @@ void DrawDomeOutline(int maxX, int maxY) {
 // Erases a kept label, draws the new text in its place and keeps it.
 void ReplaceLabel(KeptText& kept, const char* text, int x, int y, int horizontal,
                   int vertical) {
-    DrawText(x, y, kept.text,
-             {.horizontal = horizontal,
-              .vertical = vertical,
-              .font = kBitmap,
-              .divisor = 2,
-              .colour = 0});
+    TextStyle style{.horizontal = horizontal,
+                    .vertical = vertical,
+                    .font = kBitmap,
+                    .divisor = 2,
+                    .colour = 0};
+    DrawText(x, y, kept.text, style);
     std::snprintf(kept.text, sizeof kept.text, "%s", text);
-    DrawText(x, y, kept.text,
-             {.horizontal = horizontal,
-              .vertical = vertical,
-              .font = kBitmap,
-              .divisor = 2,
-              .colour = kLabelColour});
+    style.colour = kLabelColour;
+    DrawText(x, y, kept.text, style);
 }
 
 void ClearArea(int left, int top, int right, int bottom) {
@@ -148,20 +144,15 @@ void DrawZenithFrame(int updateMode, int updateRate) {
     platform::Circle(maxX / 2, maxY / 2, static_cast<int>((aspect * maxY - 10 - 30) / 2.0));
     const int east = static_cast<int>(maxX / 2 - (aspect * maxY - 40) / 2.0 - 10);
     const int west = static_cast<int>(maxX / 2 + (aspect * maxY - 40) / 2.0 + 10);
-    DrawText(east, maxY / 2, "E",
-             {.horizontal = kRight,
-              .vertical = 1,
-              .font = kStroked,
-              .multiplier = 3,
-              .divisor = 3,
-              .colour = kLabelColour});
-    DrawText(west, maxY / 2, "W",
-             {.horizontal = kLeft,
-              .vertical = 1,
-              .font = kStroked,
-              .multiplier = 3,
-              .divisor = 3,
-              .colour = kLabelColour});
+    TextStyle style{.horizontal = kRight,
+                    .vertical = 1,
+                    .font = kStroked,
+                    .multiplier = 3,
+                    .divisor = 3,
+                    .colour = kLabelColour};
+    DrawText(east, maxY / 2, "E", style);
+    style.horizontal = kLeft;
+    DrawText(west, maxY / 2, "W", style);
     DrawUpdateLabel(updateMode, updateRate);
 }
 
@@ -207,19 +198,12 @@ void DrawTimeLine(int month, int day, int year, double hours, int kind, DstRule 
     // The same line in the same place needs no erasing: drawing it sets
     // every pixel the erasing would have cleared.
     const bool same = x == timeLineX && std::strcmp(line.text, timeLine.text) == 0;
-    if (timeLine.text[0] != '\0' && timeLineKind != 1 && !same) {
-        DrawText(
-            timeLineX, 0, timeLine.text,
-            {.horizontal = kCentre, .vertical = kTop, .font = kBitmap, .divisor = 2, .colour = 0});
-    }
+    TextStyle style{.horizontal = kCentre, .vertical = kTop, .font = kBitmap, .divisor = 2, .colour = 0};
+    if (timeLine.text[0] != '\0' && timeLineKind != 1 && !same) DrawText(timeLineX, 0, timeLine.text, style);
     timeLine = line;
     timeLineX = x;
-    DrawText(timeLineX, 0, timeLine.text,
-             {.horizontal = kCentre,
-              .vertical = kTop,
-              .font = kBitmap,
-              .divisor = 2,
-              .colour = kLabelColour});
+    style.colour = kLabelColour;
+    DrawText(timeLineX, 0, timeLine.text, style);
     timeLineKind = kind;
 }
 

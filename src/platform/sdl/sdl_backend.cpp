@@ -488,8 +488,9 @@ void SdlBackendImpl::Pump(bool blocking) {
         return;
     }
     if (!blocking) {
+        if (++pumpsSinceTick_ < kIdlePumps) return;
         const std::int64_t now = NowUs();
-        if (++pumpsSinceTick_ >= kIdlePumps && now - lastActivityUs_ >= kIdleAfterUs) {
+        if (now - lastActivityUs_ >= kIdleAfterUs) {
             // Nothing on the screen changes while the program waits, but for
             // the blink and what is still to be presented: the wait ends at
             // an event or when one of those is due, and after a few refreshes
